@@ -1,0 +1,28 @@
+// What the radio groups' clicks record. Each operation takes what a radio group gives its
+// click handler, the chosen index and the item captions, and shows nothing.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "selection/calculator_state.h"
+
+namespace armilo {
+
+// The caption of item `index`, or the empty text when there is no such item.
+std::string_view CaptionAt(std::span<const std::string> captions, int index);
+
+// Tonic group click: records the caption and, when it is one of the seven letters, the tonic
+// position and the letters from it upwards.
+void ChooseTonic(CalculatorState& state, int chosenIndex, std::span<const std::string> captions);
+
+// Mode group click: records the mode for an index 0..6 and copies the seven item captions.
+void ChooseMode(CalculatorState& state, int chosenIndex, std::span<const std::string> captions);
+
+// Family group click (families 0..6): records pattern, label and mark. Family 6 holds no scale,
+// so it always records the empty pattern. A family outside 0..6 changes nothing.
+void ChooseScale(CalculatorState& state, int family, int chosenIndex,
+                 std::span<const std::string> captions);
+
+}  // namespace armilo

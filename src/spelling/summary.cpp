@@ -1,0 +1,93 @@
+#include "spelling/summary.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "selection/catalogue.h"
+#include "selection/selection.h"
+#include "spelling/notation.h"
+#include "spelling/spelling.h"
+
+namespace armilo {
+namespace {
+
+void ApplyDefaults(CalculatorState& state, std::span<const std::string> modeCaptions) {
+    if (state.TonicIndex == 0) {
+        state.TonicIndex = 1;
+        for (int j = 0; j < 7; ++j) {
+            state.NoteLetters[static_cast<std::size_t>(j)] = CharAt(LetterOrder, j + 1);
+        }
+    }
+    if (state.ChosenMode == 0) {
+        state.ChosenMode = 1;
+        state.CurrentMode = 1;
+        for (int i = 0; i < 7; ++i) {
+            state.ModeNames[static_cast<std::size_t>(i)] = CaptionAt(modeCaptions, i);
+        }
+    }
+    // A NoneMarker counts as a choice here: only a run of cancels brings the default back.
+    bool anyPattern = false;
+    for (const std::string& pattern : state.StepPatterns) anyPattern |= !pattern.empty();
+    if (!anyPattern) {
+        state.StepPatterns[0] = MajorPattern;
+        state.ScaleLabels[0] = Catalogue().front().label;
+        state.FamilyMarks[0] = 1;
+    }
+}
+
+}  // namespace
+
+std::vector<BoxWrite> RunSummary(CalculatorState& state, std::span<const std::string> modeCaptions) {
+    ApplyDefaults(state, modeCaptions);
+    // Clicks keep both cursors in 1..7 once the defaults ran; refuse a state that does not.
+    if (state.CurrentMode < 1 || state.CurrentMode > 7 || state.TonicIndex < 1 ||
+        state.TonicIndex > 7) {
+        throw std::out_of_range("mode and tonic cursors must be positions from 1 to 7");
+    }
+
+    for (std::string& pattern : state.StepPatterns) {
+        if (pattern.empty()) pattern = NoneMarker;
+    }
+    state.DisplayLetters = state.NoteLetters;
+
+    // Rebuilt from nothing at every run.
+    state.SpelledNotes.assign(7, std::vector<std::string>(7));
+    state.DegreeFormulas.assign(7, std::vector<std::vector<std::string>>(7, std::vector<std::string>(7)));
+    Texts7 summaryLines;
+
+    // The mode cursor never leaves 1..7 here, and a whole turn of seven readings brings it back,
+    // so reading from a local copy leaves CurrentMode and TonicIndex as they were.
+    const int mode = state.CurrentMode;
+    const int tonic = state.TonicIndex;
+    for (state.FamilyCursor = 0; state.FamilyCursor < kFamilyCount; ++state.FamilyCursor) {
+        const auto f = static_cast<std::size_t>(state.FamilyCursor);
+        const std::string& pattern = state.StepPatterns[f];
+        if (pattern == NoneMarker) continue;
+
+        const Texts7 notes = SpellNotes(pattern, mode, tonic, state.DisplayLetters);
+        std::copy(notes.begin(), notes.end(), state.SpelledNotes[f].begin());
+        int formulaMode = mode;
+        for (std::size_t i = 0; i < 7; ++i) {
+            const Texts7 formula = SpellFormula(pattern, formulaMode);
+            std::copy(formula.begin(), formula.end(), state.DegreeFormulas[f][i].begin());
+            formulaMode = NextPosition(formulaMode);
+        }
+
+        std::string& line = summaryLines[f];
+        line.append(state.ScaleLabels[f])
+            .append(" ( ")
+            .append(state.ModeNames[static_cast<std::size_t>(mode - 1)])
+            .append(" ) ");
+        for (const std::string& note : notes) line.append(note);
+    }
+
+    std::vector<BoxWrite> writes;
+    for (const int v : state.FamilyMarks) {
+        if (v < 1 || v > kFamilyCount) continue;
+        const auto row = static_cast<std::size_t>(v - 1);
+        writes.push_back({v, std::string(FamilyPrefixes[row]) + summaryLines[row]});
+    }
+    return writes;
+}
+
+}  // namespace armilo

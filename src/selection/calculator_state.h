@@ -16,16 +16,16 @@ using Texts7 = std::array<std::string, 7>;
 // Members are declared in the order of their meaning below; C++ destroys them in reverse,
 // which is the release order the program wants at its end.
 struct CalculatorState {
-    int CurrentMode = 0;   // mode at which the summary reads patterns, 1..7 (0: none yet)
-    int ChosenMode = 0;    // mode the user chose, 1..7 (0: none yet)
-    int TonicIndex = 0;    // 1-based position of the tonic in LetterOrder (0: none yet)
-    int FamilyCursor = 0;  // family being summarised or shown; 7 after a summary
-    std::string TonicName;        // caption last chosen in the tonic group
-    Texts7 ModeNames;             // element m-1 names mode m
-    Texts7 NoteLetters;           // natural letters from the tonic upwards
-    Texts7 ScaleLabels;           // by family: caption last chosen (a label or "annuler")
-    Texts7 StepPatterns;          // by family: empty, NoneMarker or a catalogue pattern
-    Texts7 DisplayLetters;        // NoteLetters as they stood at the last summary
+    int CurrentMode = 0;    // mode at which the summary reads patterns, 1..7 (0: none yet)
+    int ChosenMode = 0;     // mode the user chose, 1..7 (0: none yet)
+    int TonicIndex = 0;     // 1-based position of the tonic in LetterOrder (0: none yet)
+    int FamilyCursor = 0;   // family being summarised or shown; 7 after a summary
+    std::string TonicName;  // caption last chosen in the tonic group
+    Texts7 ModeNames;       // element m-1 names mode m
+    Texts7 NoteLetters;     // natural letters from the tonic upwards
+    Texts7 ScaleLabels;     // by family: caption last chosen (a label or "annuler")
+    Texts7 StepPatterns;    // by family: empty, NoneMarker or a catalogue pattern
+    Texts7 DisplayLetters;  // NoteLetters as they stood at the last summary
     std::array<int, 7> FamilyMarks{};  // by family: k+1 once family k was clicked, else 0
     // By family, the note text of each degree; 7 x 7 after a summary, no rows before.
     std::vector<std::vector<std::string>> SpelledNotes;

@@ -27,7 +27,8 @@ void ChooseTonic(CalculatorState& state, int chosenIndex, std::span<const std::s
 
 void ChooseMode(CalculatorState& state, int chosenIndex, std::span<const std::string> captions) {
     if (chosenIndex >= 0 && chosenIndex <= 6) state.CurrentMode = chosenIndex + 1;
-    for (int i = 0; i < 7; ++i) state.ModeNames[static_cast<std::size_t>(i)] = CaptionAt(captions, i);
+    for (int i = 0; i < 7; ++i)
+        state.ModeNames[static_cast<std::size_t>(i)] = CaptionAt(captions, i);
     state.ChosenMode = state.CurrentMode;
 }
 

@@ -43,7 +43,11 @@ std::array<std::string, 7> FormodeTexts(std::string_view label) {
         for (std::size_t t = 1; t < 7; ++t) {
             a = CountDown(a);
             b = CountDown(b);
-            texts[t].append(sign).append(std::to_string(a)).append(std::to_string(b)).append(closing);
+            texts[t]
+                .append(sign)
+                .append(std::to_string(a))
+                .append(std::to_string(b))
+                .append(closing);
         }
     }
     return texts;

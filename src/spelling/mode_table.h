@@ -18,15 +18,15 @@ struct ReportColumn {
 
 // The report list's ten columns. Rows never fill the first one.
 inline constexpr std::array<ReportColumn, 10> ReportColumns = {{{"8^)", 30},
-                                                               {"modegré", 55},
-                                                               {"formode", 55},
-                                                               {"modI", 45},
-                                                               {"modII", 45},
-                                                               {"modIII", 45},
-                                                               {"modIV", 45},
-                                                               {"modV", 45},
-                                                               {"modVI", 45},
-                                                               {"modVII", 45}}};
+                                                                {"modegré", 55},
+                                                                {"formode", 55},
+                                                                {"modI", 45},
+                                                                {"modII", 45},
+                                                                {"modIII", 45},
+                                                                {"modIV", 45},
+                                                                {"modV", 45},
+                                                                {"modVI", 45},
+                                                                {"modVII", 45}}};
 
 // One appended row: its sub-items, which fill the columns from the second on. The first cell
 // of every row stays empty.

@@ -6,7 +6,7 @@ namespace armilo {
 namespace {
 
 // Sign text of each alteration count from -5 to +5.
-constexpr std::array<std::string_view, 11> kSigns = {"o*", "-*", "*", "o", "-", " ",
+constexpr std::array<std::string_view, 11> kSigns = {"o*", "-*", "*", "o",  "-", " ",
                                                      "+",  "x",  "^", "+^", "x^"};
 
 std::string ConversionMessage(std::string_view text) {

@@ -8,18 +8,18 @@
 
 namespace armilo {
 
-inline constexpr std::string_view LetterOrder = "CDEFGAB";    // natural letters from C
-inline constexpr std::string_view MajorPattern = "1101110";   // steps of the major scale
-inline constexpr std::string_view DegreeDigits = "1234567";   // digit naming each degree
-inline constexpr std::string_view NoneMarker = "9";           // pattern of a family with no scale
+inline constexpr std::string_view LetterOrder = "CDEFGAB";   // natural letters from C
+inline constexpr std::string_view MajorPattern = "1101110";  // steps of the major scale
+inline constexpr std::string_view DegreeDigits = "1234567";  // digit naming each degree
+inline constexpr std::string_view NoneMarker = "9";          // pattern of a family with no scale
 
 // The error a click reports when a text that should hold a number does not.
 class ConversionError : public std::runtime_error {
-public:
+  public:
     explicit ConversionError(std::string_view text);
     const std::string& text() const { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 

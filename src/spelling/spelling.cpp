@@ -29,7 +29,8 @@ Texts7 SignedTexts(const std::array<int, 7>& counts, auto nameOf) {
 
 }  // namespace
 
-std::array<int, 7> AlterationCounts(std::string_view pattern, int patternStart, int referenceStart) {
+std::array<int, 7> AlterationCounts(std::string_view pattern, int patternStart,
+                                    int referenceStart) {
     RequirePosition(patternStart, "pattern start");
     RequirePosition(referenceStart, "reference start");
     std::array<int, 7> counts{};

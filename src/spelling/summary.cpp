@@ -37,7 +37,8 @@ void ApplyDefaults(CalculatorState& state, std::span<const std::string> modeCapt
 
 }  // namespace
 
-std::vector<BoxWrite> RunSummary(CalculatorState& state, std::span<const std::string> modeCaptions) {
+std::vector<BoxWrite> RunSummary(CalculatorState& state,
+                                 std::span<const std::string> modeCaptions) {
     ApplyDefaults(state, modeCaptions);
     // Clicks keep both cursors in 1..7 once the defaults ran; refuse a state that does not.
     if (state.CurrentMode < 1 || state.CurrentMode > 7 || state.TonicIndex < 1 ||
@@ -52,7 +53,8 @@ std::vector<BoxWrite> RunSummary(CalculatorState& state, std::span<const std::st
 
     // Rebuilt from nothing at every run.
     state.SpelledNotes.assign(7, std::vector<std::string>(7));
-    state.DegreeFormulas.assign(7, std::vector<std::vector<std::string>>(7, std::vector<std::string>(7)));
+    state.DegreeFormulas.assign(
+        7, std::vector<std::vector<std::string>>(7, std::vector<std::string>(7)));
     Texts7 summaryLines;
 
     // The mode cursor never leaves 1..7 here, and a whole turn of seven readings brings it back,

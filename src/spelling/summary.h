@@ -19,7 +19,7 @@ inline constexpr std::array<std::string_view, 7> FamilyPrefixes = {
 
 // What the seven summary boxes hold before any summary writes them.
 inline constexpr std::array<std::string_view, 7> EditStartTexts = {
-    "tonices...", "tonales...", "mélodes...", "médians...",
+    "tonices...", "tonales...",  "mélodes...", "médians...",
     "domines...", "harmones...", "sensives..."};
 
 // One replacement of a summary box's whole text; `box` is 1 for Edit1 .. 7 for Edit7.

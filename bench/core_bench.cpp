@@ -1,0 +1,72 @@
+// Figures for the calculation core: the whole catalogue spelled every way, one summary press
+// with six families chosen, and one mode-table block.
+#include <benchmark/benchmark.h>
+
+#include "selection/catalogue.h"
+#include "selection/selection.h"
+#include "spelling/mode_table.h"
+#include "spelling/notation.h"
+#include "spelling/spelling.h"
+#include "spelling/summary.h"
+
+namespace {
+
+const std::vector<std::string> kModes = {"I", "II", "III", "IV", "V", "VI", "VII"};
+const std::vector<std::string> kTonics = {"C", "D", "E", "F", "G", "A", "B"};
+
+// 66 scales x 7 modes x 7 tonics: 3,234 note spellings, each with its seven formulas.
+void BM_EnumerateCatalogue(benchmark::State& state) {
+    std::array<armilo::Texts7, 7> letters;
+    for (int t = 0; t < 7; ++t) {
+        for (int j = 0; j < 7; ++j) {
+            letters[static_cast<std::size_t>(t)][static_cast<std::size_t>(j)] =
+                armilo::LetterOrder.substr(static_cast<std::size_t>((t + j) % 7), 1);
+        }
+    }
+    for (auto _ : state) {
+        for (const armilo::CatalogueScale& scale : armilo::Catalogue()) {
+            for (int mode = 1; mode <= 7; ++mode) {
+                for (int tonic = 1; tonic <= 7; ++tonic) {
+                    benchmark::DoNotOptimize(armilo::SpellNotes(
+                        scale.pattern, mode, tonic, letters[static_cast<std::size_t>(tonic - 1)]));
+                    int m = mode;
+                    for (int i = 0; i < 7; ++i) {
+                        benchmark::DoNotOptimize(armilo::SpellFormula(scale.pattern, m));
+                        m = armilo::NextPosition(m);
+                    }
+                }
+            }
+        }
+    }
+    state.counters["spellings"] = 66 * 7 * 7;
+}
+BENCHMARK(BM_EnumerateCatalogue)->Unit(benchmark::kMicrosecond);
+
+armilo::CalculatorState SixFamilies() {
+    armilo::CalculatorState s;
+    armilo::ChooseTonic(s, 1, kTonics);
+    armilo::ChooseMode(s, 2, kModes);
+    for (const char* number : {"01", "02", "08", "24", "36", "63"}) {
+        const armilo::CatalogueScale* scale = armilo::FindScale(number);
+        armilo::ChooseScale(s, scale->family, armilo::ItemIndexOf(*scale),
+                            armilo::FamilyItems(scale->family));
+    }
+    return s;
+}
+
+void BM_SummarySixFamilies(benchmark::State& state) {
+    armilo::CalculatorState s = SixFamilies();
+    for (auto _ : state) benchmark::DoNotOptimize(armilo::RunSummary(s, kModes));
+}
+BENCHMARK(BM_SummarySixFamilies)->Unit(benchmark::kNanosecond);
+
+void BM_ModeTableBlock(benchmark::State& state) {
+    armilo::CalculatorState s = SixFamilies();
+    armilo::RunSummary(s, kModes);
+    for (auto _ : state) benchmark::DoNotOptimize(armilo::ShowModeTable(s, 4));
+}
+BENCHMARK(BM_ModeTableBlock)->Unit(benchmark::kNanosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

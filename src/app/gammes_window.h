@@ -1,0 +1,108 @@
+// The main window. Every behaviour is a click:
+//
+//   click ─> RadioGroup::clicked / QPushButton::clicked
+//        ─> RunGuarded (errors become an error box, never leave the event loop)
+//        ─> TGammes::<Control>Click: reads ItemIndex and item captions
+//        ─> armilo core (ChooseTonic, ChooseMode, ChooseScale, RunSummary, ShowModeTable)
+//           on the one CalculatorState the program owns
+//        ─> results written back: whole texts of Edit1..Edit7, rows appended to ListView1
+//
+// The window holds no data of its own besides its controls; the state lives outside it.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "selection/calculator_state.h"
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class RadioGroup;
+class EditBox;
+class ReportList;
+
+class TGammes : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TGammes(armilo::CalculatorState& state, QWidget* parent = nullptr);
+
+    const armilo::CalculatorState& state() const { return state_; }
+
+    // Sets the outer rectangle to the stored one once a window manager has told its frame size.
+    void placeAsStored();
+
+    void RGtonaliteClick();
+    void RGmodaliteClick();
+    void RGtoneClick();
+    void RGatoneClick();
+    void RGmeloClick();
+    void RGmediClick();
+    void RGdomiClick();
+    void RGharmoClick();
+    void RGsensClick();
+    void BafficheClick();
+    void Bdiaton1Click();
+    void Bdiaton2Click();
+    void Bdiaton3Click();
+    void Bdiaton4Click();
+    void Bdiaton5Click();
+    void Bdiaton6Click();
+    void Bdiaton7Click();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void createControls();
+    void connectHandlers();
+    void chooseScale(int family, const RadioGroup& group);
+    void showModeTable(int family);
+
+    armilo::CalculatorState& state_;
+    bool frameFitted_ = false;
+
+    RadioGroup* RGtonalite = nullptr;
+    RadioGroup* RGmodalite = nullptr;
+    QTabWidget* PCgamma = nullptr;
+    QWidget* tonice = nullptr;
+    QWidget* tonale = nullptr;
+    QWidget* melode = nullptr;
+    QWidget* median = nullptr;
+    QWidget* domine = nullptr;
+    QWidget* harmone = nullptr;
+    QWidget* sensive = nullptr;
+    RadioGroup* RGtone = nullptr;
+    RadioGroup* RGatone = nullptr;
+    RadioGroup* RGmelo = nullptr;
+    RadioGroup* RGmedi = nullptr;
+    RadioGroup* RGdomi = nullptr;
+    RadioGroup* RGharmo = nullptr;
+    RadioGroup* RGsens = nullptr;
+    QLabel* L1n = nullptr;
+    QLabel* L2eux = nullptr;
+    QLabel* L3rois = nullptr;
+    QLabel* Lq4tre = nullptr;
+    QLabel* Lc5nq = nullptr;
+    QPushButton* Baffiche = nullptr;
+    EditBox* Edit1 = nullptr;
+    EditBox* Edit2 = nullptr;
+    EditBox* Edit3 = nullptr;
+    EditBox* Edit4 = nullptr;
+    EditBox* Edit5 = nullptr;
+    EditBox* Edit6 = nullptr;
+    EditBox* Edit7 = nullptr;
+    QPushButton* Bdiaton1 = nullptr;
+    QPushButton* Bdiaton2 = nullptr;
+    QPushButton* Bdiaton3 = nullptr;
+    QPushButton* Bdiaton4 = nullptr;
+    QPushButton* Bdiaton5 = nullptr;
+    QPushButton* Bdiaton6 = nullptr;
+    QPushButton* Bdiaton7 = nullptr;
+    ReportList* ListView1 = nullptr;
+    QLabel* Label1 = nullptr;
+
+    // The same controls by family, for the writes the core addresses by number.
+    std::array<EditBox*, 7> summaryBoxes_{};
+};

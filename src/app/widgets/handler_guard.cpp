@@ -1,0 +1,28 @@
+#include "widgets/handler_guard.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <exception>
+
+void ShowErrorBox(QWidget* parent, const QString& message) {
+    QMessageBox::critical(parent, QApplication::applicationDisplayName(), message,
+                          QMessageBox::Ok);
+}
+
+void RunGuarded(QWidget* parent, const std::function<void()>& handler) noexcept {
+    QString message;
+    try {
+        handler();
+        return;
+    } catch (const std::exception& error) {
+        message = QString::fromUtf8(error.what());
+    } catch (...) {
+        message = QStringLiteral("Erreur inconnue");
+    }
+    // The box runs outside the catch block so a nested event loop never holds a live exception.
+    try {
+        ShowErrorBox(parent, message);
+    } catch (...) {
+        // Nothing left to report with; the loop must go on.
+    }
+}

@@ -1,0 +1,47 @@
+// A captioned group of radio items laid out in columns, filled column by column. The chosen
+// index stays -1 until the user picks an item; `clicked` fires only when the pick changes it.
+#pragma once
+
+#include <QGroupBox>
+#include <QStringList>
+#include <vector>
+
+class QButtonGroup;
+class QRadioButton;
+
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+
+public:
+    RadioGroup(const QString& caption, const QStringList& items, int columns,
+               QWidget* parent = nullptr);
+
+    int ItemIndex() const { return itemIndex_; }
+    const QStringList& Items() const { return items_; }
+    int columns() const { return columns_; }
+    int rows() const;
+
+    // The button that shows item `index`; nullptr outside the items.
+    QRadioButton* itemButton(int index) const;
+
+    void setBackground(const QColor& colour);
+    void setTextColour(const QColor& colour);
+
+signals:
+    // Raised after ItemIndex took the item the user picked (mouse or keyboard).
+    void clicked();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void arrangeItems();
+    void itemPicked(int index);
+
+    QStringList items_;
+    int columns_;
+    int itemIndex_ = -1;
+    QButtonGroup* buttons_;
+    std::vector<QRadioButton*> itemButtons_;
+};

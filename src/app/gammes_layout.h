@@ -99,7 +99,7 @@ inline constexpr FontSpec kWindowFont = {"Gammes", Face::Sans, 11, false, false,
                                          Colour::System};
 
 // Controls with a font of their own; all others take their parent's.
-inline constexpr std::array<FontSpec, 13> kFonts = {{
+inline constexpr std::array<FontSpec, 14> kFonts = {{
     {"L1n", Face::Sans, 19, true, false, true, Colour::Red},
     {"L2eux", Face::Sans, 19, true, false, true, Colour::Green},
     {"L3rois", Face::Sans, 19, true, false, true, Colour::Blue},
@@ -112,6 +112,7 @@ inline constexpr std::array<FontSpec, 13> kFonts = {{
     {"Baffiche", Face::Sans, 13, true, false, false, Colour::System},
     {"Edit*", Face::Sans, 11, true, false, false, Colour::Navy},
     {"Bdiaton*", Face::Sans, 11, true, true, true, Colour::Blue},
+    {"ListView1", Face::Narrow, 13, false, false, false, Colour::System},
 }};
 
 struct LabelSpec {

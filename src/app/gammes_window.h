@@ -30,9 +30,6 @@ public:
 
     const armilo::CalculatorState& state() const { return state_; }
 
-    // Sets the outer rectangle to the stored one once a window manager has told its frame size.
-    void placeAsStored();
-
     void RGtonaliteClick();
     void RGmodaliteClick();
     void RGtoneClick();
@@ -56,6 +53,8 @@ protected:
 
 private:
     void createControls();
+    // Sizes the window so that its outer rectangle, frame included, is the stored one.
+    void fitFrameToStoredSize();
     void connectHandlers();
     void chooseScale(int family, const RadioGroup& group);
     void showModeTable(int family);

@@ -3,8 +3,6 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
 #include <algorithm>
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns,
@@ -65,23 +63,21 @@ void RadioGroup::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) arrangeItems();
 }
 
-// Equal cells over the area below the caption, items running down each column before the next
-// column starts; empty trailing columns simply stay empty.
+// Equal cells below the caption line, items running down each column before the next column
+// starts; empty trailing columns simply stay empty. Any height the rows cannot share evenly
+// goes half above and half below them.
 void RadioGroup::arrangeItems() {
     if (itemButtons_.empty()) return;
-    QStyleOptionGroupBox option;
-    initStyleOption(&option);
-    const QRect frame = style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                QStyle::SC_GroupBoxContents, this);
-    const int top = std::max(frame.top(), fontMetrics().height());
-    const QRect area(QPoint(frame.left() + 6, top), QPoint(frame.right() - 2, frame.bottom() - 2));
+    const int captionHeight = fontMetrics().height();
     const int rowCount = rows();
-    const int cellWidth = std::max(area.width() / columns_, 1);
-    const int cellHeight = std::max(area.height() / rowCount, 1);
+    const int usable = std::max(height() - captionHeight - 5, rowCount);
+    const int cellWidth = std::max((width() - 10) / columns_, 1);
+    const int cellHeight = usable / rowCount;
+    const int top = captionHeight + 1 + (usable % rowCount) / 2;
     for (std::size_t i = 0; i < itemButtons_.size(); ++i) {
         const int column = static_cast<int>(i) / rowCount;
         const int row = static_cast<int>(i) % rowCount;
-        itemButtons_[i]->setGeometry(area.left() + column * cellWidth,
-                                     area.top() + row * cellHeight, cellWidth, cellHeight);
+        itemButtons_[i]->setGeometry(8 + column * cellWidth, top + row * cellHeight, cellWidth,
+                                     cellHeight);
     }
 }

@@ -57,7 +57,6 @@ ReportList::ReportList(const QList<ReportColumnSpec>& columns, QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
     setCornerButtonEnabled(false);
-    setContentsMargins(2, 2, 2, 2);  // the list's inner border
 
     verticalHeader()->hide();
     // Fixed row heights keep layout cost flat as the list grows.

@@ -1,0 +1,54 @@
+#include "table_text.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace armilo::cli {
+namespace {
+
+constexpr std::string_view kGap = "  ";
+
+// Cells padded to their header's width; every cell the table can hold fits, and one that
+// did not would only push the rest of its line to the right.
+std::string Aligned(const std::vector<std::string_view>& cells) {
+    std::string line;
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        if (c > 0) line += kGap;
+        line += cells[c];
+        if (c < ReportColumns.size()) {
+            const std::size_t width = CharacterCount(ReportColumns[c].caption);
+            const std::size_t used = CharacterCount(cells[c]);
+            if (used < width) line.append(width - used, ' ');
+        }
+    }
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line;
+}
+
+}  // namespace
+
+std::size_t CharacterCount(std::string_view utf8) {
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+std::string TsvLine(const ReportRow& row) {
+    std::string line;
+    for (const std::string& cell : row) line.append("\t").append(cell);
+    return line;
+}
+
+std::string AlignedHeader() {
+    std::vector<std::string_view> cells;
+    for (const ReportColumn& column : ReportColumns) cells.push_back(column.caption);
+    return Aligned(cells);
+}
+
+std::string AlignedLine(const ReportRow& row) {
+    std::vector<std::string_view> cells{std::string_view()};
+    cells.insert(cells.end(), row.begin(), row.end());
+    return Aligned(cells);
+}
+
+}  // namespace armilo::cli

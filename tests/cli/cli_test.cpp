@@ -1,0 +1,307 @@
+// armilo-cli through run(): whole outputs and exit statuses.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome RunCli(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = armilo::cli::run(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+const std::string kStartBoxes = Lines({"tonices...", "tonales...", "mélodes...", "médians...",
+                                       "domines...", "harmones...", "sensives..."});
+
+// The boxes after a summary on a fresh calculator: the tonice default alone is written.
+const std::string kFreshSummary =
+    Lines({"Tonice  n° 01 .00. ( I )  C D E F G A B", "tonales...", "mélodes...", "médians...",
+           "domines...", "harmones...", "sensives..."});
+
+// "5: diatonie" of tonice after that summary, cell by cell.
+const std::string kFreshBlockTsv = Lines({
+    "\tI\t.00.\t C\t D\t E\t F\t G\t A\t B",
+    "\t\t\t 1\t 2\t 3\t 4\t 5\t 6\t 7",
+    "\tII\t.77.\t D\t E\t F\t G\t A\t B\t C",
+    "\t\t\t 1\t 2\t-3\t 4\t 5\t 6\t-7",
+    "\tIII\t.66.\t E\t F\t G\t A\t B\t C\t D",
+    "\t\t\t 1\t-2\t-3\t 4\t 5\t-6\t-7",
+    "\tIV\t.55.\t F\t G\t A\t B\t C\t D\t E",
+    "\t\t\t 1\t 2\t 3\t+4\t 5\t 6\t 7",
+    "\tV\t.44.\t G\t A\t B\t C\t D\t E\t F",
+    "\t\t\t 1\t 2\t 3\t 4\t 5\t 6\t-7",
+    "\tVI\t.33.\t A\t B\t C\t D\t E\t F\t G",
+    "\t\t\t 1\t 2\t-3\t 4\t 5\t-6\t-7",
+    "\tVII\t.22.\t B\t C\t D\t E\t F\t G\t A",
+    "\t\t\t 1\t-2\t-3\t 4\t-5\t-6\t-7",
+    "\t",
+});
+
+const std::string kConversionMessage = "armilo-cli: 'l' n'est pas une valeur entière correcte\n";
+
+TEST(CliRun, NoArgumentsShowsTheFreshSummary) {
+    const Outcome r = RunCli({});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, kFreshSummary);
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(CliRun, ThreeFamiliesOnAInModeVI) {
+    const Outcome r = RunCli({"--tonic", "A", "--mode", "VI", "--scale", "04", "--scale", "58",
+                              "--scale", "63", "--show"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, Lines({"tonices...", "tonales...", "Mélode  n° 04 -3.. ( VI )  A B C D-E F G",
+                            "médians...", "Domine  n° 58 *5.. ( VI )  A B C-DoEoF*G",
+                            "Harmone n° 63 x26- ( VI )  A+B+C^DxExF+G", "sensives..."}));
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(CliRun, FreshBlockAsTsv) {
+    const Outcome r = RunCli({"--show", "--table", "1", "--tsv"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, kFreshSummary + kFreshBlockTsv);
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(CliRun, FreshBlockAlignedUnderTheHeaders) {
+    // "modegré" is seven characters wide, not eight bytes.
+    const Outcome r = RunCli({"--show", "--table", "tonice"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              kFreshSummary +
+                  Lines({
+                      "8^)  modegré  formode  modI  modII  modIII  modIV  modV  modVI  modVII",
+                      "     I        .00.      C     D      E       F      G     A      B",
+                      "                        1     2      3       4      5     6      7",
+                      "     II       .77.      D     E      F       G      A     B      C",
+                      "                        1     2     -3       4      5     6     -7",
+                      "     III      .66.      E     F      G       A      B     C      D",
+                      "                        1    -2     -3       4      5    -6     -7",
+                      "     IV       .55.      F     G      A       B      C     D      E",
+                      "                        1     2      3      +4      5     6      7",
+                      "     V        .44.      G     A      B       C      D     E      F",
+                      "                        1     2      3       4      5     6     -7",
+                      "     VI       .33.      A     B      C       D      E     F      G",
+                      "                        1     2     -3       4      5    -6     -7",
+                      "     VII      .22.      B     C      D       E      F     G      A",
+                      "                        1    -2     -3       4     -5    -6     -7",
+                      "",
+                  }));
+}
+
+TEST(CliRun, HeaderComesOnceBeforeTheFirstBlock) {
+    const Outcome aligned = RunCli({"--table", "1", "--show", "--table", "1", "--table", "1"});
+    const Outcome tsv = RunCli({"--show", "--table", "1", "--table", "1", "--tsv"});
+    EXPECT_EQ(tsv.out, kFreshSummary + kFreshBlockTsv + kFreshBlockTsv);
+    // The table before the summary appends nothing, so the header waits for the next one.
+    ASSERT_EQ(aligned.status, 0);
+    EXPECT_TRUE(aligned.out.starts_with(kFreshSummary + "8^)  modegré"));
+    std::size_t headers = 0;
+    for (std::size_t at = aligned.out.find("8^)"); at != std::string::npos;
+         at = aligned.out.find("8^)", at + 1)) {
+        ++headers;
+    }
+    EXPECT_EQ(headers, 1u);
+    EXPECT_EQ(std::count(aligned.out.begin(), aligned.out.end(), '\n'), 7 + 1 + 2 * 15);
+}
+
+TEST(CliRun, DMinorBlockAndAModeChosenAfterTheSummary) {
+    // Mode I chosen after the summary renames the block but keeps mode III's texts.
+    const Outcome r =
+        RunCli({"--tonic", "D", "--mode", "III", "--scale", "02 -2..", "--show", "--table", "2",
+                "--table", "1", "--mode", "I", "--table", "2", "--tsv"});
+    ASSERT_EQ(r.status, 0);
+    std::vector<std::string> lines;
+    std::istringstream in(r.out);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 7u + 15 + 15);
+    EXPECT_EQ(lines[1], "Tonale  n° 02 -2.. ( III )  D-E F G A-B-C");
+    EXPECT_EQ(lines[7], "\tIII\t-7\t D\t-E\t F\t G\t A\t-B\t-C");
+    EXPECT_EQ(lines[8], "\t\t\t 1\t-2\t-3\t 4\t 5\t-6\to7");
+    EXPECT_EQ(lines[19], "\tII\t-1\t-C\t D\t-E\t F\t G\t A\t-B");
+    EXPECT_EQ(lines[20], "\t\t\t 1\t+2\t 3\t+4\t+5\t+6\t 7");
+    EXPECT_EQ(lines[21], "\t");
+    EXPECT_EQ(lines[22], "\tI\t-2\t D\t-E\t F\t G\t A\t-B\t-C");
+    EXPECT_EQ(lines[23], "\t\t\t 1\t-2\t-3\t 4\t 5\t-6\to7");
+}
+
+TEST(CliRun, ConversionErrorIsReportedAndTheRunGoesOn) {
+    const Outcome r = RunCli({"--show", "--cancel", "tonale", "--table", "2", "--show"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, kFreshSummary + Lines({"Tonice  n° 01 .00. ( I )  C D E F G A B",
+                                            "Tonale  n° ", "mélodes...", "médians...", "domines...",
+                                            "harmones...", "sensives..."}));
+    EXPECT_EQ(r.err, kConversionMessage);
+}
+
+// Clicks whose effect depends on the radio groups: a group raises its click only when its chosen
+// index changes, and the sensive group has no handler bound.
+struct GroupCase {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.name; }
+
+class RadioGroups : public testing::TestWithParam<GroupCase> {};
+
+TEST_P(RadioGroups, BehaveAsInTheWindow) {
+    const GroupCase& c = GetParam();
+    const Outcome r = RunCli(c.args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+}
+
+const GroupCase kGroupCases[] = {
+    // The second "annuler" is the item already chosen: the summary's marker stays and the table
+    // appends nothing instead of failing on the label "annuler".
+    {"SameItemAgainRaisesNothing",
+     {"--cancel", "2", "--show", "--cancel", "2", "--table", "2"},
+     0,
+     Lines({"Tonice  n° 01 .00. ( I )  C D E F G A B", "Tonale  n° ", "mélodes...", "médians...",
+            "domines...", "harmones...", "sensives..."}),
+     ""},
+    {"ItemChosenAgainAfterAnotherRaises",
+     {"--cancel", "2", "--show", "--scale", "2", "--cancel", "2", "--table", "2"},
+     1,
+     Lines({"Tonice  n° 01 .00. ( I )  C D E F G A B", "Tonale  n° ", "mélodes...", "médians...",
+            "domines...", "harmones...", "sensives..."}),
+     kConversionMessage},
+    {"SensiveCancelIsBoundToNothing", {"--cancel", "sensive", "--show"}, 0, kFreshSummary, ""},
+    {"TableBeforeAnySummaryAppendsNothing", {"--scale", "02", "--table", "2"}, 0, "", ""},
+    {"CancelledAfterTheSummaryFails",
+     {"--scale", "3", "--show", "--cancel", "2", "--table", "tonale", "--tsv"},
+     1,
+     Lines({"tonices...", "Tonale  n° 03 +2.. ( I )  C+D E F G A B", "mélodes...", "médians...",
+            "domines...", "harmones...", "sensives..."}),
+     kConversionMessage},
+};
+
+INSTANTIATE_TEST_SUITE_P(CliRun, RadioGroups, testing::ValuesIn(kGroupCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// Every spelling of a value names the same item.
+TEST(CliRun, ValueSpellingsAreEquivalent) {
+    const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> pairs = {
+        {{"--mode", "VI"}, {"--mode", "6"}},
+        {{"--mode", "VII"}, {"--mode=7"}},
+        {{"--tonic", "B"}, {"--tonic=B"}},
+        {{"--scale", "04 -3.."}, {"--scale", "4"}},
+        {{"--scale", "66 o45x"}, {"--scale=66"}},
+        {{"--scale", "05 -5..", "--cancel", "domine"}, {"--scale", "05", "--cancel", "5"}},
+    };
+    for (const auto& [a, b] : pairs) {
+        const Outcome ra = RunCli(a);
+        const Outcome rb = RunCli(b);
+        EXPECT_EQ(ra.status, 0) << a[0];
+        EXPECT_EQ(ra.out, rb.out) << a[0] << " " << a[1];
+        EXPECT_NE(ra.out, kFreshSummary) << a[0] << " " << a[1];
+    }
+}
+
+struct BadCase {
+    std::vector<std::string> args;
+    std::string err;
+};
+
+TEST(CliRun, BadArgumentsStopEverythingWithStatusTwo) {
+    const std::string help = " ; voir armilo-cli --help\n";
+    const std::vector<BadCase> cases = {
+        {{"--frobnicate"}, "armilo-cli: option inconnue « --frobnicate »" + help},
+        {{"-x"}, "armilo-cli: option inconnue « -x »" + help},
+        {{"C"}, "armilo-cli: argument inattendu « C »" + help},
+        {{"--tonic", "H"}, "armilo-cli: tonique inconnue « H » (attendu : C D E F G A B)" + help},
+        {{"--tonic", "c"}, "armilo-cli: tonique inconnue « c » (attendu : C D E F G A B)" + help},
+        {{"--mode", "VIII"},
+         "armilo-cli: mode inconnu « VIII » (attendu : I à VII ou 1 à 7)" + help},
+        {{"--mode", "0"}, "armilo-cli: mode inconnu « 0 » (attendu : I à VII ou 1 à 7)" + help},
+        {{"--scale", "67"},
+         "armilo-cli: gamme inconnue « 67 » (attendu : un libellé ou un numéro de 1 à 66, voir "
+         "--list)" +
+             help},
+        {{"--scale", "annuler"},
+         "armilo-cli: gamme inconnue « annuler » (attendu : un libellé ou un numéro de 1 à 66, "
+         "voir --list)" +
+             help},
+        {{"--cancel", "mineur"},
+         "armilo-cli: famille inconnue « mineur » (attendu : tonice tonale melode median domine "
+         "harmone sensive, ou 1 à 7)" +
+             help},
+        {{"--table", "8"},
+         "armilo-cli: famille inconnue « 8 » (attendu : tonice tonale melode median domine "
+         "harmone sensive, ou 1 à 7)" +
+             help},
+        {{"--show", "--tonic"}, "armilo-cli: valeur manquante après « --tonic »" + help},
+        {{"--mode", "--show"}, "armilo-cli: valeur manquante après « --mode »" + help},
+        {{"--show=yes"}, "armilo-cli: l'option « --show » ne prend pas de valeur" + help},
+        // Every bad argument is named, and actions before them print nothing.
+        {{"--show", "--tonic", "H", "--table", "1", "--mode", "8"},
+         "armilo-cli: tonique inconnue « H » (attendu : C D E F G A B)" + help +
+             "armilo-cli: mode inconnu « 8 » (attendu : I à VII ou 1 à 7)" + help},
+    };
+    for (const BadCase& c : cases) {
+        const Outcome r = RunCli(c.args);
+        EXPECT_EQ(r.status, 2) << c.err;
+        EXPECT_EQ(r.out, "") << c.err;
+        EXPECT_EQ(r.err, c.err);
+    }
+}
+
+TEST(CliRun, ListPrintsTheCatalogueAndNoSummary) {
+    const Outcome r = RunCli({"--list"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 66);
+    EXPECT_TRUE(r.out.starts_with("tonice\t01 .00.\t1101110\ntonale\t02 -2..\t0201110\n"));
+    EXPECT_NE(r.out.find("\ndomine\t58 *5..\t0000410\n"), std::string::npos);
+    EXPECT_TRUE(r.out.ends_with("\nharmone\t63 x26-\t3000020\n"));
+
+    // Among actions it prints at its place.
+    const Outcome mixed = RunCli({"--show", "--list", "--tonic", "G", "--show"});
+    EXPECT_TRUE(mixed.out.starts_with(kFreshSummary + "tonice\t01 .00.\t1101110\n"));
+    EXPECT_TRUE(mixed.out.ends_with(r.out + "Tonice  n° 01 .00. ( I )  G A B C D E+F\n" +
+                                    kStartBoxes.substr(kStartBoxes.find('\n') + 1)));
+}
+
+TEST(CliRun, HelpAndVersionWinOverEverythingElse) {
+    const Outcome help = RunCli({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_TRUE(help.out.starts_with("Usage : armilo-cli"));
+    for (const char* option : {"--tonic", "--mode", "--scale", "--cancel", "--show", "--table",
+                               "--list", "--tsv", "--help", "--version"}) {
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    }
+    EXPECT_EQ(RunCli({"--tonic", "H", "--show", "-h"}).out, help.out);
+    EXPECT_EQ(RunCli({"--version", "--help"}).out, help.out);
+
+    const Outcome version = RunCli({"--mode", "VIII", "--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("armilo-cli ") + ARMILO_VERSION + "\n");
+    EXPECT_EQ(version.err, "");
+}
+
+}  // namespace

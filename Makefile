@@ -16,7 +16,7 @@ build: setup
 	cmake --build $(BUILD) -j$(JOBS)
 
 run: build
-	./$(BUILD)/src/cli/armilo-cli --help
+	./$(BUILD)/src/app/armilo
 
 # Every test: the normal build, a short fuzz, and the same tree under AddressSanitizer and UBSan.
 test: test-main fuzz test-asan

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <string>
@@ -88,8 +89,10 @@ void SetTextColour(QWidget* widget, Colour colour) {
     if (colour == Colour::System) return;
     QPalette palette = widget->palette();
     const QColor text = ColourOf(colour, palette, QPalette::WindowText);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, text);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
+    // Text is what an edit box types in, but also the dot of a radio indicator: only edits get it.
+    if (qobject_cast<QLineEdit*>(widget) != nullptr) palette.setColor(QPalette::Text, text);
     widget->setPalette(palette);
 }
 

@@ -20,7 +20,7 @@ void BM_EnumerateCatalogue(benchmark::State& state) {
     for (int t = 0; t < 7; ++t) {
         for (int j = 0; j < 7; ++j) {
             letters[static_cast<std::size_t>(t)][static_cast<std::size_t>(j)] =
-                armilo::LetterOrder.substr(static_cast<std::size_t>((t + j) % 7), 1);
+                std::string(1, armilo::LetterOrder[static_cast<std::size_t>((t + j) % 7)]);
         }
     }
     for (auto _ : state) {

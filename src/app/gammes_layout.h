@@ -56,35 +56,50 @@ constexpr const Place& PlaceOf(std::string_view name) {
 enum class Colour {
     System,        // the toolkit's own colour for the role
     AppWorkSpace,  // the system's workspace background
-    SkyBlue, Fuchsia, Red, Green, Blue, Yellow, White, Maroon, Navy,
+    SkyBlue,
+    Fuchsia,
+    Red,
+    Green,
+    Blue,
+    Yellow,
+    White,
+    Maroon,
+    Navy,
 };
 
 struct Rgb {
     int red, green, blue;
 };
 
+struct NamedColour {
+    Colour colour;
+    Rgb rgb;
+};
+
+// The fixed colours by their red, green, blue values.
+inline constexpr std::array<NamedColour, 9> kColours = {{
+    {Colour::SkyBlue, {166, 202, 240}},
+    {Colour::Fuchsia, {255, 0, 255}},
+    {Colour::Red, {255, 0, 0}},
+    {Colour::Green, {0, 128, 0}},
+    {Colour::Blue, {0, 0, 255}},
+    {Colour::Yellow, {255, 255, 0}},
+    {Colour::White, {255, 255, 255}},
+    {Colour::Maroon, {128, 0, 0}},
+    {Colour::Navy, {0, 0, 128}},
+}};
+
 constexpr Rgb RgbOf(Colour colour) {
-    switch (colour) {
-        case Colour::SkyBlue: return {166, 202, 240};
-        case Colour::Fuchsia: return {255, 0, 255};
-        case Colour::Red: return {255, 0, 0};
-        case Colour::Green: return {0, 128, 0};
-        case Colour::Blue: return {0, 0, 255};
-        case Colour::Yellow: return {255, 255, 0};
-        case Colour::White: return {255, 255, 255};
-        case Colour::Maroon: return {128, 0, 0};
-        case Colour::Navy: return {0, 0, 128};
-        case Colour::System:
-        case Colour::AppWorkSpace: break;
-    }
+    for (const NamedColour& named : kColours)
+        if (named.colour == colour) return named.rgb;
     return {0, 0, 0};
 }
 
 // The three stored faces, each mapped to the nearest face installed with the program's fonts.
 enum class Face {
-    Sans,       // "MS Sans Serif"
-    Display,    // "Bangle": a bold italic face
-    Narrow,     // "Arial Narrow"
+    Sans,     // "MS Sans Serif"
+    Display,  // "Bangle": a bold italic face
+    Narrow,   // "Arial Narrow"
 };
 
 struct FontSpec {
@@ -95,8 +110,8 @@ struct FontSpec {
     Colour colour;
 };
 
-inline constexpr FontSpec kWindowFont = {"Gammes", Face::Sans, 11, false, false, false,
-                                         Colour::System};
+inline constexpr FontSpec kWindowFont = {"Gammes", Face::Sans,    11, false, false,
+                                         false,    Colour::System};
 
 // Controls with a font of their own; all others take their parent's.
 inline constexpr std::array<FontSpec, 14> kFonts = {{
@@ -139,8 +154,8 @@ struct GroupSpec {
 
 inline constexpr GroupSpec kTonicGroup = {"RGtonalite", "tonalite", 3, Colour::Fuchsia};
 inline constexpr GroupSpec kModeGroup = {"RGmodalite", "modalite", 3, Colour::AppWorkSpace};
-inline constexpr std::array<std::string_view, 7> kModeItems = {"I",  "II", "III", "IV",
-                                                              "V",  "VI", "VII"};
+inline constexpr std::array<std::string_view, 7> kModeItems = {"I", "II", "III", "IV",
+                                                               "V", "VI", "VII"};
 
 // Family groups by family index; names and captions come from the catalogue.
 inline constexpr std::array<int, 7> kFamilyColumns = {1, 1, 3, 1, 6, 6, 1};

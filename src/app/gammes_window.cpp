@@ -131,8 +131,7 @@ Control* Placed(Control* control) {
 
 }  // namespace
 
-TGammes::TGammes(armilo::CalculatorState& state, QWidget* parent)
-    : QWidget(parent), state_(state) {
+TGammes::TGammes(armilo::CalculatorState& state, QWidget* parent) : QWidget(parent), state_(state) {
     setObjectName(Text(PlaceOf("Gammes").name));
     setWindowTitle(Text(kCaption));
     setWindowIcon(QIcon(QStringLiteral(":/icons/org.armilo.Armilo.png")));
@@ -219,8 +218,7 @@ void TGammes::createControls() {
     for (const armilo::ReportColumn& column : armilo::ReportColumns)
         columns.push_back({Text(column.caption), column.width});
     ListView1 = Placed(Make<ReportList>("ListView1", this, columns));
-    ListView1->setContentsMargins(kListBorderWidth, kListBorderWidth, kListBorderWidth,
-                                  kListBorderWidth);
+    ListView1->setBorderWidth(kListBorderWidth);
 }
 
 void TGammes::connectHandlers() {

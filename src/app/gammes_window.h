@@ -25,7 +25,7 @@ class ReportList;
 class TGammes : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit TGammes(armilo::CalculatorState& state, QWidget* parent = nullptr);
 
     const armilo::CalculatorState& state() const { return state_; }
@@ -48,10 +48,10 @@ public:
     void Bdiaton6Click();
     void Bdiaton7Click();
 
-protected:
+  protected:
     bool event(QEvent* event) override;
 
-private:
+  private:
     void createControls();
     // Sizes the window so that its outer rectangle, frame included, is the stored one.
     void fitFrameToStoredSize();

@@ -19,7 +19,7 @@
 
 namespace {
 
-const char* const kGroups[] = {"RGtonalite", "RGmodalite", "RGtone", "RGatone", "RGmelo",
+const char* const kGroups[] = {"RGtonalite", "RGmodalite", "RGtone",  "RGatone", "RGmelo",
                                "RGmedi",     "RGdomi",     "RGharmo", "RGsens"};
 
 // What error boxes came up while an action ran; each one is answered with its OK button.
@@ -56,7 +56,7 @@ struct ErrorBoxes {
 class GammesWindowTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -71,7 +71,7 @@ private slots:
     void conversionErrorShowsOneBoxAndTheWindowGoesOn();
     void toolkitTextsAreFrench();
 
-private:
+  private:
     template <class T>
     T* control(const char* name) const {
         T* found = window_->findChild<T*>(QString::fromLatin1(name));
@@ -132,17 +132,17 @@ void GammesWindowTest::startState() {
 
     auto* pages = control<QTabWidget>("PCgamma");
     QCOMPARE(pages->currentWidget()->objectName(), QString("tonice"));
-    const QStringList tabs = {"tonice", "tonale", "melode", "median",
+    const QStringList tabs = {"tonice", "tonale",  "melode", "median",
                               "domine", "harmone", "sensive"};
     for (int i = 0; i < tabs.size(); ++i) QCOMPARE(pages->tabText(i), tabs[i]);
 
-    const QStringList starts = {"tonices...", "tonales...", "mélodes...", "médians...",
+    const QStringList starts = {"tonices...", "tonales...",  "mélodes...", "médians...",
                                 "domines...", "harmones...", "sensives..."};
     for (int i = 0; i < starts.size(); ++i) QCOMPARE(box(i + 1), starts[i]);
 
     QCOMPARE(list()->rowCount(), 0);
-    const QStringList headers = {"8^)",  "modegré", "formode", "modI",  "modII",
-                                 "modIII", "modIV", "modV",    "modVI", "modVII"};
+    const QStringList headers = {"8^)",    "modegré", "formode", "modI",  "modII",
+                                 "modIII", "modIV",   "modV",    "modVI", "modVII"};
     QCOMPARE(list()->model()->columnCount(), headers.size());
     for (int i = 0; i < headers.size(); ++i)
         QCOMPARE(list()->model()->headerData(i, Qt::Horizontal).toString(), headers[i]);
@@ -194,12 +194,16 @@ void GammesWindowTest::summaryLines_data() {
     QTest::addColumn<QString>("atone");
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("line");
-    QTest::newRow("defaults") << "" << "" << "" << 1
-                              << "Tonice  n° 01 .00. ( I )  C D E F G A B";
-    QTest::newRow("D, mode II") << "D" << "II" << "" << 1
-                                << "Tonice  n° 01 .00. ( II )  D E F G A B C";
-    QTest::newRow("D, tonale 02 -2..") << "D" << "" << "02 -2.." << 2
-                                       << "Tonale  n° 02 -2.. ( I )  D-E+F G A B+C";
+    QTest::newRow("defaults") << ""
+                              << ""
+                              << "" << 1 << "Tonice  n° 01 .00. ( I )  C D E F G A B";
+    QTest::newRow("D, mode II") << "D"
+                                << "II"
+                                << "" << 1 << "Tonice  n° 01 .00. ( II )  D E F G A B C";
+    QTest::newRow("D, tonale 02 -2..")
+        << "D"
+        << ""
+        << "02 -2.." << 2 << "Tonale  n° 02 -2.. ( I )  D-E+F G A B+C";
 }
 
 void GammesWindowTest::summaryLines() {

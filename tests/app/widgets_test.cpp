@@ -9,7 +9,7 @@
 class WidgetsTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void radioGroupRaisesOnlyForAChangedPick();
     void reportListAppendsABlockAtOnce();
 };

@@ -7,7 +7,7 @@
 class EditBox : public QLineEdit {
     Q_OBJECT
 
-public:
+  public:
     using QLineEdit::QLineEdit;
 
     // Replaces the whole text and shows it from its first character, as a fresh box would.

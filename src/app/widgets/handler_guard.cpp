@@ -5,8 +5,7 @@
 #include <exception>
 
 void ShowErrorBox(QWidget* parent, const QString& message) {
-    QMessageBox::critical(parent, QApplication::applicationDisplayName(), message,
-                          QMessageBox::Ok);
+    QMessageBox::critical(parent, QApplication::applicationDisplayName(), message, QMessageBox::Ok);
 }
 
 void RunGuarded(QWidget* parent, const std::function<void()>& handler) noexcept {

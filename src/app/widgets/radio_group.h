@@ -12,7 +12,7 @@ class QRadioButton;
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 
-public:
+  public:
     RadioGroup(const QString& caption, const QStringList& items, int columns,
                QWidget* parent = nullptr);
 
@@ -27,15 +27,15 @@ public:
     void setBackground(const QColor& colour);
     void setTextColour(const QColor& colour);
 
-signals:
+  signals:
     // Raised after ItemIndex took the item the user picked (mouse or keyboard).
     void clicked();
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     void arrangeItems();
     void itemPicked(int index);
 

@@ -77,3 +77,7 @@ ReportList::ReportList(const QList<ReportColumnSpec>& columns, QWidget* parent)
 QString ReportList::cell(int row, int column) const {
     return model_->index(row, column).data().toString();
 }
+
+void ReportList::setBorderWidth(int pixels) {
+    setStyleSheet(QStringLiteral("ReportList { padding: %1px; }").arg(pixels));
+}

@@ -11,7 +11,7 @@
 class ReportModel : public QAbstractTableModel {
     Q_OBJECT
 
-public:
+  public:
     explicit ReportModel(QStringList captions, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -22,7 +22,7 @@ public:
     // Appends one block of rows with a single insertion, however many rows are already there.
     void appendRows(const QList<QStringList>& subItems);
 
-private:
+  private:
     QStringList captions_;
     std::vector<QStringList> rows_;  // each row's sub-items: column 2 onwards
 };
@@ -35,13 +35,15 @@ struct ReportColumnSpec {
 class ReportList : public QTableView {
     Q_OBJECT
 
-public:
+  public:
     explicit ReportList(const QList<ReportColumnSpec>& columns, QWidget* parent = nullptr);
 
     void appendRows(const QList<QStringList>& subItems) { model_->appendRows(subItems); }
     int rowCount() const { return model_->rowCount(); }
     QString cell(int row, int column) const;
+    // Blank space between the frame and the headers and rows, in the list's own colour.
+    void setBorderWidth(int pixels);
 
-private:
+  private:
     ReportModel* model_;
 };

@@ -1,4 +1,4 @@
-// Start-up and shutdown: the calculator state outlives the window, which outlives nothing else.
+// Start-up and shutdown: the calculator state is made first and released last, after the window.
 #include <QApplication>
 
 #include "french_translations.h"

@@ -154,8 +154,6 @@ struct GroupSpec {
 
 inline constexpr GroupSpec kTonicGroup = {"RGtonalite", "tonalite", 3, Colour::Fuchsia};
 inline constexpr GroupSpec kModeGroup = {"RGmodalite", "modalite", 3, Colour::AppWorkSpace};
-inline constexpr std::array<std::string_view, 7> kModeItems = {"I", "II", "III", "IV",
-                                                               "V", "VI", "VII"};
 
 // Family groups by family index; names and captions come from the catalogue.
 inline constexpr std::array<int, 7> kFamilyColumns = {1, 1, 3, 1, 6, 6, 1};

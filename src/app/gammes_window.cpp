@@ -168,7 +168,7 @@ void TGammes::createControls() {
                                          tonicItems, kTonicGroup.columns));
     SetBackground(RGtonalite, kTonicGroup.background);
     RGmodalite = Placed(Make<RadioGroup>(kModeGroup.name, this, Text(kModeGroup.caption),
-                                         Texts(kModeItems), kModeGroup.columns));
+                                         Texts(armilo::ModeCaptions), kModeGroup.columns));
     SetBackground(RGmodalite, kModeGroup.background);
 
     PCgamma = Placed(Make<QTabWidget>("PCgamma", this));

@@ -6,12 +6,11 @@
 #include <string_view>
 
 #include "selection/catalogue.h"
+#include "selection/selection.h"
 #include "spelling/notation.h"
 
 namespace armilo::cli {
 namespace {
-
-constexpr std::array<std::string_view, 7> kRomanModes = {"I", "II", "III", "IV", "V", "VI", "VII"};
 
 std::string Quoted(std::string_view text) { return "« " + std::string(text) + " »"; }
 
@@ -24,8 +23,8 @@ std::optional<int> TonicItem(std::string_view value) {
 }
 
 std::optional<int> ModeItem(std::string_view value) {
-    for (std::size_t i = 0; i < kRomanModes.size(); ++i) {
-        if (value == kRomanModes[i]) return static_cast<int>(i);
+    for (std::size_t i = 0; i < ModeCaptions.size(); ++i) {
+        if (value == ModeCaptions[i]) return static_cast<int>(i);
     }
     if (value.size() == 1 && value[0] >= '1' && value[0] <= '7') return value[0] - '1';
     return std::nullopt;

@@ -22,7 +22,7 @@ bool ClickSession::RadioGroup::pick(int item) {
 
 ClickSession::ClickSession() {
     for (const char letter : LetterOrder) tonic_.captions.emplace_back(1, letter);
-    mode_.captions = {"I", "II", "III", "IV", "V", "VI", "VII"};
+    mode_.captions.assign(ModeCaptions.begin(), ModeCaptions.end());
     for (int f = 0; f < kFamilyCount; ++f) {
         families_[static_cast<std::size_t>(f)].captions = FamilyItems(f);
     }

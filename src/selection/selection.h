@@ -2,6 +2,7 @@
 // click handler, the chosen index and the item captions, and shows nothing.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,6 +10,11 @@
 #include "selection/calculator_state.h"
 
 namespace armilo {
+
+// Items of the mode group: "I" names mode 1, "VII" mode 7. The tonic group's items are the
+// letters of LetterOrder.
+inline constexpr std::array<std::string_view, 7> ModeCaptions = {"I", "II", "III", "IV",
+                                                                 "V", "VI", "VII"};
 
 // The caption of item `index`, or the empty text when there is no such item.
 std::string_view CaptionAt(std::span<const std::string> captions, int index);

@@ -15,7 +15,7 @@
 namespace armilo::testing {
 
 inline const std::vector<std::string> kTonicCaptions = {"C", "D", "E", "F", "G", "A", "B"};
-inline const std::vector<std::string> kModeCaptions = {"I", "II", "III", "IV", "V", "VI", "VII"};
+inline const std::vector<std::string> kModeCaptions(ModeCaptions.begin(), ModeCaptions.end());
 
 struct Clicks {
     CalculatorState state;

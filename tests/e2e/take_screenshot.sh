@@ -9,17 +9,9 @@ output=$2
 . "$(dirname "$0")/xsession.sh"
 xsession_start
 
-"$armilo" >"$WORK/armilo.log" 2>&1 &
-app=$!
-XSESSION_PIDS+=("$app")
-wid=
-for _ in $(seq 300); do
-    wid=$(find_window Armilo)
-    [ -n "$wid" ] && break
-    sleep 0.1
-done
-[ -n "$wid" ] || { echo "no window titled Armilo"; exit 1; }
-wait_for 20 sh -c "xprop -id $wid _NET_FRAME_EXTENTS | grep -q ' = '"
+launch_window "$armilo"
+wid=$WID
+app=$APP
 sleep 0.5
 
 click() {

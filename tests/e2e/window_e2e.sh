@@ -11,21 +11,9 @@ mkdir -p "$artefacts"
 . "$(dirname "$0")/xsession.sh"
 xsession_start
 
-"$armilo" >"$WORK/armilo.log" 2>&1 &
-app=$!
-XSESSION_PIDS+=("$app")
-
-wid=
-for _ in $(seq 300); do
-    wid=$(find_window Armilo)
-    [ -n "$wid" ] && break
-    sleep 0.1
-done
-[ -n "$wid" ] || { echo "FAIL: no window titled Armilo"; cat "$WORK/armilo.log"; exit 1; }
-
-# The window manager reports its frame once it has reparented the window.
-wait_for 20 sh -c "xprop -id $wid _NET_FRAME_EXTENTS | grep -q ' = '" \
-    || { echo "FAIL: the window manager never framed the window"; exit 1; }
+launch_window "$armilo"
+wid=$WID
+app=$APP
 outer_is_stored() {
     local info extents left right top bottom x y w h
     info=$(xwininfo -id "$wid")

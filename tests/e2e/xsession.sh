@@ -51,3 +51,21 @@ xsession_start() {
 find_window() {
     { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -n1
 }
+
+# launch_window BINARY: starts the program, waits for its window titled "Armilo" and for the
+# window manager's frame; sets APP (the process) and WID (the window).
+launch_window() {
+    "$1" >"$WORK/armilo.log" 2>&1 &
+    APP=$!
+    XSESSION_PIDS+=("$APP")
+    WID=
+    for _ in $(seq 300); do
+        WID=$(find_window Armilo)
+        [ -n "$WID" ] && break
+        sleep 0.1
+    done
+    [ -n "$WID" ] || { echo "FAIL: no window titled Armilo"; cat "$WORK/armilo.log"; exit 1; }
+    # The window manager reports its frame once it has reparented the window.
+    wait_for 20 sh -c "xprop -id $WID _NET_FRAME_EXTENTS | grep -q ' = '" \
+        || { echo "FAIL: the window manager never framed the window"; exit 1; }
+}

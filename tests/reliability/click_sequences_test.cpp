@@ -1,0 +1,676 @@
+// Random click sequences on the real window. After every click the calculator state must keep
+// its invariants, the report list must grow by a whole block or not at all, and an error box
+// must come up exactly when the label rule says so; at the end of each sequence the window must
+// show what armilo-cli prints for the same actions.
+//
+// ARMILO_CLICK_SEED      seed of the run (default fixed, so every run is the same)
+// ARMILO_CLICK_SEQUENCES how many random sequences (default below)
+// ARMILO_CLICK_REPLAY    one sequence in the notation printed on failure, run alone
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cli.h"
+#include "french_translations.h"
+#include "gammes_window.h"
+#include "selection/catalogue.h"
+#include "spelling/notation.h"
+#include "spelling/summary.h"
+#include "widgets/edit_box.h"
+#include "widgets/radio_group.h"
+#include "widgets/report_list.h"
+
+namespace {
+
+using armilo::CalculatorState;
+
+constexpr std::uint64_t kDefaultSeed = 20240605;
+constexpr int kDefaultSequences = 800;  // about 25 000 clicks; more through the environment
+constexpr int kMaxClicks = 60;
+constexpr int kSensive = 6;
+constexpr int kBlockRows = 15;  // seven pairs of rows and the closing row
+
+const char* const kModeCaptions[] = {"I", "II", "III", "IV", "V", "VI", "VII"};
+
+// One user click. Radio items are named by their group and 0-based item index.
+struct Click {
+    enum Kind { Tonic, Mode, Family, Summary, Table } kind;
+    int family = -1;  // Family, Table
+    int item = -1;    // Tonic, Mode, Family
+};
+
+std::string GroupName(const Click& click) {
+    if (click.kind == Click::Tonic) return "RGtonalite";
+    if (click.kind == Click::Mode) return "RGmodalite";
+    return std::string(armilo::Families()[static_cast<std::size_t>(click.family)].groupName);
+}
+
+std::string Notation(const Click& click) {
+    switch (click.kind) {
+        case Click::Summary:
+            return "Baffiche";
+        case Click::Table:
+            return "Bdiaton" + std::to_string(click.family + 1);
+        default:
+            return GroupName(click) + "#" + std::to_string(click.item);
+    }
+}
+
+std::string Notation(const std::vector<Click>& clicks) {
+    std::string text;
+    for (const Click& click : clicks) text += (text.empty() ? "" : " ") + Notation(click);
+    return text;
+}
+
+std::optional<Click> ParseClick(const std::string& token) {
+    if (token == "Baffiche") return Click{Click::Summary};
+    if (token.rfind("Bdiaton", 0) == 0 && token.size() == 8 && token[7] >= '1' && token[7] <= '7')
+        return Click{Click::Table, token[7] - '1'};
+    const auto hash = token.find('#');
+    if (hash == std::string::npos) return std::nullopt;
+    const std::string group = token.substr(0, hash);
+    int item = -1;
+    try {
+        item = std::stoi(token.substr(hash + 1));
+    } catch (...) {
+        return std::nullopt;
+    }
+    if (group == "RGtonalite" && item >= 0 && item < 7) return Click{Click::Tonic, -1, item};
+    if (group == "RGmodalite" && item >= 0 && item < 7) return Click{Click::Mode, -1, item};
+    for (int f = 0; f < armilo::kFamilyCount; ++f) {
+        const auto& info = armilo::Families()[static_cast<std::size_t>(f)];
+        if (group == info.groupName && item >= 0 &&
+            item < static_cast<int>(armilo::FamilyItems(f).size()))
+            return Click{Click::Family, f, item};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<Click>> ParseClicks(const std::string& text) {
+    std::vector<Click> clicks;
+    std::istringstream tokens(text);
+    for (std::string token; tokens >> token;) {
+        const auto click = ParseClick(token);
+        if (!click) return std::nullopt;
+        clicks.push_back(*click);
+    }
+    return clicks;
+}
+
+// The same click as armilo-cli arguments. The CLI ignores a repeated item as the window does,
+// so a click on the chosen item maps to the same action.
+std::vector<std::string> CliArguments(const Click& click) {
+    switch (click.kind) {
+        case Click::Tonic:
+            return {"--tonic", std::string(1, armilo::LetterOrder[static_cast<std::size_t>(
+                                                  click.item)])};
+        case Click::Mode:
+            return {"--mode", kModeCaptions[click.item]};
+        case Click::Family: {
+            const auto scales = armilo::FamilyScales(click.family);
+            if (click.item >= static_cast<int>(scales.size()))
+                return {"--cancel",
+                        std::string(armilo::Families()[static_cast<std::size_t>(click.family)].name)};
+            return {"--scale", std::string(scales[static_cast<std::size_t>(click.item)].label)};
+        }
+        case Click::Summary:
+            return {"--show"};
+        case Click::Table:
+            return {"--table", std::to_string(click.family + 1)};
+    }
+    return {};
+}
+
+// The conversion rule of the mode table, worked out from the label alone: position 5 is always
+// read as a digit, position 6 too unless it is the one-degree "." form.
+std::optional<char> NonDigitInLabel(const std::string& label) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (label.size() < 7) return label.size() >= 5 ? std::optional<char>(label[4]) : '?';
+    if (!isDigit(label[4])) return label[4];
+    if (label[5] != '.' && !isDigit(label[5])) return label[5];
+    return std::nullopt;
+}
+
+QString ConversionMessage(char c) {
+    return QString::fromUtf8("'%1' n'est pas une valeur entière correcte").arg(QChar::fromLatin1(c));
+}
+
+// The first field in which two states differ, or empty. `ignoreCursor` leaves FamilyCursor out.
+std::string FirstDifference(const CalculatorState& a, const CalculatorState& b,
+                            bool ignoreCursor = false) {
+    if (a.CurrentMode != b.CurrentMode) return "CurrentMode";
+    if (a.ChosenMode != b.ChosenMode) return "ChosenMode";
+    if (a.TonicIndex != b.TonicIndex) return "TonicIndex";
+    if (!ignoreCursor && a.FamilyCursor != b.FamilyCursor) return "FamilyCursor";
+    if (a.TonicName != b.TonicName) return "TonicName";
+    if (a.ModeNames != b.ModeNames) return "ModeNames";
+    if (a.NoteLetters != b.NoteLetters) return "NoteLetters";
+    if (a.ScaleLabels != b.ScaleLabels) return "ScaleLabels";
+    if (a.StepPatterns != b.StepPatterns) return "StepPatterns";
+    if (a.DisplayLetters != b.DisplayLetters) return "DisplayLetters";
+    if (a.FamilyMarks != b.FamilyMarks) return "FamilyMarks";
+    if (a.SpelledNotes != b.SpelledNotes) return "SpelledNotes";
+    if (a.DegreeFormulas != b.DegreeFormulas) return "DegreeFormulas";
+    return {};
+}
+
+// Error boxes that come up during one click, each answered with its OK button at once.
+class ErrorBoxWatch : public QObject {
+  public:
+    ErrorBoxWatch() {
+        timer_.setInterval(0);
+        connect(&timer_, &QTimer::timeout, this, &ErrorBoxWatch::look);
+    }
+
+    QStringList during(const std::function<void()>& action) {
+        texts_.clear();
+        timer_.start();
+        action();
+        timer_.stop();
+        look();  // a box still open would block the next click
+        return texts_;
+    }
+
+  private:
+    void look() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (box == nullptr || !box->isVisible()) continue;
+            texts_ << box->text();
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+                QTest::mouseClick(ok, Qt::LeftButton);
+            } else {
+                box->reject();
+            }
+        }
+    }
+
+    QTimer timer_;
+    QStringList texts_;
+};
+
+struct Figures {
+    long sequences = 0, clicks = 0, repeats = 0, summaries = 0, blocks = 0, errors = 0;
+};
+
+// One sequence on a fresh window and state, checked click by click.
+class SequenceRun {
+  public:
+    SequenceRun() : window_(state_) {
+        window_.show();
+        // QTest::qWaitForWindowExposed sleeps between polls; offscreen exposure needs only events.
+        for (int i = 0; i < 1000 && !exposed_; ++i) {
+            QCoreApplication::processEvents();
+            exposed_ = window_.windowHandle() != nullptr && window_.windowHandle()->isExposed();
+        }
+    }
+
+    bool exposed() const { return exposed_; }
+
+    // Plays `click`; returns a description of the first broken rule, or empty.
+    std::string play(const Click& click, Figures& figures) {
+        if (click.kind == Click::Family) {
+            if (std::string problem = bringSheetToFront(click.family); !problem.empty())
+                return problem;
+        }
+        const CalculatorState before = state_;
+        const int rowsBefore = list()->rowCount();
+        const std::array<QString, 7> boxesBefore = boxes();
+        const int chosenBefore = click.kind == Click::Summary || click.kind == Click::Table
+                                     ? -1
+                                     : group(GroupName(click))->ItemIndex();
+
+        const QStringList errors = watch_.during([&] {
+            press(click);
+            // What the event loop does before the user's next click: layout and painting.
+            QCoreApplication::processEvents();
+        });
+        ++figures.clicks;
+        std::string problem = checkInvariants(before);
+        if (problem.empty()) {
+            problem = checkEffect(click, before, chosenBefore, rowsBefore, boxesBefore, errors,
+                                  figures);
+        }
+        played_.push_back(click);
+        return problem;
+    }
+
+    // The window against armilo-cli run with the same actions.
+    std::string compareWithCli() {
+        std::vector<std::string> args{"--tsv"};
+        bool showsOrTables = false;
+        for (const Click& click : played_) {
+            for (std::string& arg : CliArguments(click)) args.push_back(std::move(arg));
+            showsOrTables |= click.kind == Click::Summary || click.kind == Click::Table;
+        }
+        std::ostringstream out, err;
+        const int status = armilo::cli::run(args, out, err);
+
+        // Box lines never start with a tab and TSV rows always do. Without a summary or a
+        // table the CLI adds a summary of its own, which the window never ran.
+        std::vector<std::string> lastBoxes, rows;
+        std::vector<std::string> boxLines;
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty() && line[0] == '\t') {
+                rows.push_back(line);
+            } else {
+                boxLines.push_back(line);
+                if (boxLines.size() == 7) lastBoxes = std::exchange(boxLines, {});
+            }
+        }
+        if (!boxLines.empty()) return "CLI printed a partial box block";
+        if (!showsOrTables || lastBoxes.empty()) {
+            lastBoxes.clear();
+            for (std::string_view start : armilo::EditStartTexts) lastBoxes.emplace_back(start);
+        }
+
+        const std::array<QString, 7> shown = boxes();
+        for (std::size_t b = 0; b < shown.size(); ++b) {
+            if (shown[b].toStdString() != lastBoxes[b])
+                return "Edit" + std::to_string(b + 1) + " shows \"" + shown[b].toStdString() +
+                       "\", the CLI \"" + lastBoxes[b] + "\"";
+        }
+        ReportList* report = list();
+        if (report->rowCount() != static_cast<int>(rows.size()))
+            return "the list has " + std::to_string(report->rowCount()) + " rows, the CLI printed " +
+                   std::to_string(rows.size());
+        for (int r = 0; r < report->rowCount(); ++r) {
+            std::vector<std::string> cells;
+            std::istringstream fields(rows[static_cast<std::size_t>(r)]);
+            for (std::string cell; std::getline(fields, cell, '\t');) cells.push_back(cell);
+            if (rows[static_cast<std::size_t>(r)].back() == '\t') cells.emplace_back();
+            if (cells.size() != 10 && cells.size() != 2)
+                return "CLI row " + std::to_string(r) + " has " + std::to_string(cells.size()) +
+                       " cells";
+            cells.resize(10);
+            for (int c = 0; c < 10; ++c) {
+                const std::string inWindow = report->cell(r, c).toStdString();
+                if (inWindow != cells[static_cast<std::size_t>(c)])
+                    return "row " + std::to_string(r) + " column " + std::to_string(c) +
+                           ": window \"" + inWindow + "\", CLI \"" +
+                           cells[static_cast<std::size_t>(c)] + "\"";
+            }
+        }
+        const std::string errText = err.str();
+        const long errorLines = std::count(errText.begin(), errText.end(), '\n');
+        if (errorLines != errorBoxes_)
+            return std::to_string(errorBoxes_) + " error boxes, " + std::to_string(errorLines) +
+                   " CLI error lines:\n" + errText;
+        if (status != (errorBoxes_ > 0 ? 1 : 0))
+            return "CLI exit status " + std::to_string(status);
+        return {};
+    }
+
+    const std::vector<Click>& played() const { return played_; }
+    int sheetInFront() const { return window_.findChild<QTabWidget*>("PCgamma")->currentIndex(); }
+    const CalculatorState& state() const { return state_; }
+    RadioGroup* group(const std::string& name) const {
+        return window_.findChild<RadioGroup*>(QString::fromStdString(name));
+    }
+
+  private:
+    ReportList* list() const { return window_.findChild<ReportList*>("ListView1"); }
+
+    std::array<QString, 7> boxes() const {
+        std::array<QString, 7> texts;
+        for (std::size_t b = 0; b < texts.size(); ++b)
+            texts[b] = window_.findChild<EditBox*>(QString("Edit%1").arg(b + 1))->text();
+        return texts;
+    }
+
+    // A user reaches a family's group through its tab; switching tabs must change nothing.
+    std::string bringSheetToFront(int family) {
+        auto* pages = window_.findChild<QTabWidget*>("PCgamma");
+        if (pages->currentIndex() == family) return {};
+        const CalculatorState before = state_;
+        QTabBar* tabs = pages->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(family).center());
+        if (pages->currentIndex() != family) return "the tab click did not bring the sheet up";
+        if (std::string field = FirstDifference(before, state_); !field.empty())
+            return "switching tabs changed " + field;
+        return {};
+    }
+
+    void press(const Click& click) {
+        if (click.kind == Click::Summary) {
+            QTest::mouseClick(window_.findChild<QPushButton*>("Baffiche"), Qt::LeftButton);
+        } else if (click.kind == Click::Table) {
+            const QString name = QString("Bdiaton%1").arg(click.family + 1);
+            QTest::mouseClick(window_.findChild<QPushButton*>(name), Qt::LeftButton);
+        } else {
+            QRadioButton* button = group(GroupName(click))->itemButton(click.item);
+            // Buttons take clicks on their indicator and caption, not the empty rest of the cell.
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+        }
+    }
+
+    std::string checkInvariants(const CalculatorState& before) const {
+        const CalculatorState& s = state_;
+        const auto inRange = [](int v) { return v >= 0 && v <= 7; };
+        if (!inRange(s.CurrentMode) || !inRange(s.ChosenMode) || !inRange(s.TonicIndex) ||
+            !inRange(s.FamilyCursor))
+            return "a cursor or index left 0..7";
+        if (s.CurrentMode != s.ChosenMode) return "CurrentMode differs from ChosenMode";
+        if (s.TonicIndex != 0 &&
+            s.NoteLetters[0] !=
+                std::string(1, armilo::LetterOrder[static_cast<std::size_t>(s.TonicIndex - 1)]))
+            return "NoteLetters do not start at the tonic";
+        for (int k = 0; k < armilo::kFamilyCount; ++k) {
+            const int mark = s.FamilyMarks[static_cast<std::size_t>(k)];
+            if (mark != 0 && mark != k + 1) return "FamilyMarks[" + std::to_string(k) + "] is " +
+                                                   std::to_string(mark);
+            if (mark == 0 && before.FamilyMarks[static_cast<std::size_t>(k)] != 0)
+                return "FamilyMarks[" + std::to_string(k) + "] went back to 0";
+        }
+        return {};
+    }
+
+    std::string checkEffect(const Click& click, const CalculatorState& before, int chosenBefore,
+                            int rowsBefore, const std::array<QString, 7>& boxesBefore,
+                            const QStringList& errors, Figures& figures) {
+        const CalculatorState& s = state_;
+        const int grown = list()->rowCount() - rowsBefore;
+        if (grown != 0 && grown != kBlockRows)
+            return "the list grew by " + std::to_string(grown);
+
+        QStringList expectedErrors;
+        int expectedGrowth = 0;
+        std::string problem;
+
+        switch (click.kind) {
+            case Click::Tonic:
+            case Click::Mode:
+            case Click::Family: {
+                const bool repeat = chosenBefore == click.item;
+                figures.repeats += repeat ? 1 : 0;
+                if (group(GroupName(click))->ItemIndex() != click.item)
+                    return "the clicked item is not the chosen one";
+                if (repeat || (click.kind == Click::Family && click.family == kSensive)) {
+                    if (std::string field = FirstDifference(before, s); !field.empty())
+                        return "a click that raises no handler changed " + field;
+                    break;
+                }
+                CalculatorState expected = before;
+                if (click.kind == Click::Tonic) {
+                    expected.TonicIndex = click.item + 1;
+                    expected.TonicName =
+                        std::string(1, armilo::LetterOrder[static_cast<std::size_t>(click.item)]);
+                    for (std::size_t j = 0; j < 7; ++j)
+                        expected.NoteLetters[j] = std::string(
+                            1, armilo::LetterOrder[(static_cast<std::size_t>(click.item) + j) % 7]);
+                } else if (click.kind == Click::Mode) {
+                    expected.CurrentMode = expected.ChosenMode = click.item + 1;
+                    for (std::size_t m = 0; m < 7; ++m) expected.ModeNames[m] = kModeCaptions[m];
+                } else {
+                    const auto f = static_cast<std::size_t>(click.family);
+                    const auto scales = armilo::FamilyScales(click.family);
+                    const bool cancel = click.item >= static_cast<int>(scales.size());
+                    expected.StepPatterns[f] =
+                        cancel ? "" : std::string(scales[static_cast<std::size_t>(click.item)].pattern);
+                    expected.ScaleLabels[f] =
+                        cancel ? std::string(armilo::kCancelCaption)
+                               : std::string(scales[static_cast<std::size_t>(click.item)].label);
+                    expected.FamilyMarks[f] = click.family + 1;
+                }
+                if (std::string field = FirstDifference(expected, s); !field.empty())
+                    return "the choice left " + field + " other than expected";
+                break;
+            }
+            case Click::Summary:
+                ++figures.summaries;
+                problem = checkSummary(before, boxesBefore);
+                break;
+            case Click::Table: {
+                const auto f = static_cast<std::size_t>(click.family);
+                const bool shows = !before.SpelledNotes.empty() &&
+                                   before.StepPatterns[f] != armilo::NoneMarker &&
+                                   before.FamilyMarks[f] == click.family + 1;
+                if (!shows) {
+                    if (std::string field = FirstDifference(before, s); !field.empty())
+                        return "a mode table with nothing to show changed " + field;
+                    break;
+                }
+                if (const auto bad = NonDigitInLabel(before.ScaleLabels[f])) {
+                    expectedErrors << ConversionMessage(*bad);
+                } else {
+                    expectedGrowth = kBlockRows;
+                    ++figures.blocks;
+                    problem = checkBlock(before, rowsBefore);
+                }
+                if (s.FamilyCursor != click.family) return "FamilyCursor is not the family shown";
+                if (std::string field = FirstDifference(before, s, true); !field.empty())
+                    return "the mode table changed " + field;
+                break;
+            }
+        }
+        if (!problem.empty()) return problem;
+        if (grown != expectedGrowth)
+            return "the list grew by " + std::to_string(grown) + ", expected " +
+                   std::to_string(expectedGrowth);
+        if (errors != expectedErrors)
+            return "error boxes [" + errors.join(" | ").toStdString() + "], expected [" +
+                   expectedErrors.join(" | ").toStdString() + "]";
+        figures.errors += errors.size();
+        errorBoxes_ += errors.size();
+        return {};
+    }
+
+    std::string checkSummary(const CalculatorState& before,
+                             const std::array<QString, 7>& boxesBefore) const {
+        const CalculatorState& s = state_;
+        if (s.TonicIndex != (before.TonicIndex == 0 ? 1 : before.TonicIndex))
+            return "the summary did not bring TonicIndex back";
+        if (s.ChosenMode != (before.ChosenMode == 0 ? 1 : before.ChosenMode))
+            return "the summary did not bring ChosenMode back";
+        if (s.FamilyCursor != 7) return "FamilyCursor is not 7 after a summary";
+        if (s.SpelledNotes.size() != 7 || s.DegreeFormulas.size() != 7)
+            return "result tables are not 7 rows";
+        const std::array<QString, 7> shownBoxes = boxes();
+        bool anyBefore = false;
+        for (const std::string& p : before.StepPatterns) anyBefore |= !p.empty();
+        for (std::size_t f = 0; f < 7; ++f) {
+            const std::string& pattern = s.StepPatterns[f];
+            if (pattern.empty()) return "an empty pattern after a summary";
+            const bool defaulted = !anyBefore && f == 0;
+            const std::string& old = before.StepPatterns[f];
+            if (!defaulted && pattern != (old.empty() ? std::string(armilo::NoneMarker) : old))
+                return "the summary changed a chosen pattern";
+            if (defaulted && (s.FamilyMarks[0] != 1 || s.ScaleLabels[0] != "01 .00."))
+                return "the default scale is not recorded";
+            if (s.SpelledNotes[f].size() != 7 || s.DegreeFormulas[f].size() != 7)
+                return "result table rows are not 7 wide";
+            const bool skipped = pattern == armilo::NoneMarker;
+            for (std::size_t d = 0; d < 7; ++d) {
+                if (s.SpelledNotes[f][d].empty() != skipped)
+                    return "a note text is empty exactly where it should not be";
+                if (s.DegreeFormulas[f][d].size() != 7) return "a degree formula is not 7 wide";
+                for (const std::string& text : s.DegreeFormulas[f][d])
+                    if (text.empty() != skipped) return "a formula text is empty where it should not be";
+            }
+            const QString& shown = shownBoxes[f];
+            const bool marked = s.FamilyMarks[f] != 0;
+            if (marked && !shown.toStdString().starts_with(armilo::FamilyPrefixes[f]))
+                return "Edit" + std::to_string(f + 1) + " lacks its prefix";
+            if (!marked && shown != boxesBefore[f])
+                return "Edit" + std::to_string(f + 1) + " was written without a mark";
+        }
+        return {};
+    }
+
+    // The mode column walks on from the chosen mode; the first cell of every row stays empty.
+    std::string checkBlock(const CalculatorState& before, int firstRow) const {
+        ReportList* report = list();
+        for (int r = firstRow; r < report->rowCount(); ++r)
+            if (!report->cell(r, 0).isEmpty()) return "a row's first cell holds text";
+        for (int m = 0; m < 7; ++m) {
+            const std::string name =
+                before.ModeNames[static_cast<std::size_t>((before.ChosenMode - 1 + m) % 7)];
+            if (report->cell(firstRow + 2 * m, 1).toStdString() != name)
+                return "pair " + std::to_string(m) + " names the wrong mode";
+        }
+        return {};
+    }
+
+    CalculatorState state_;
+    TGammes window_;
+    bool exposed_ = false;
+    ErrorBoxWatch watch_;
+    std::vector<Click> played_;
+    long errorBoxes_ = 0;
+};
+
+// The next click of a random sequence. Chosen items and "annuler" come up often on purpose.
+Click RandomClick(std::mt19937_64& rng, const SequenceRun& run) {
+    const auto below = [&rng](int n) { return static_cast<int>(rng() % static_cast<std::uint64_t>(n)); };
+    const int roll = below(100);
+    Click click{};
+    int chosen = -1, count = 7;
+    if (roll < 12) {
+        click.kind = Click::Tonic;
+        chosen = run.group("RGtonalite")->ItemIndex();
+    } else if (roll < 24) {
+        click.kind = Click::Mode;
+        chosen = run.group("RGmodalite")->ItemIndex();
+    } else if (roll < 62) {
+        click.kind = Click::Family;
+        // A user often picks twice on the sheet in front before turning to another.
+        click.family = below(2) == 0 ? run.sheetInFront() : below(armilo::kFamilyCount);
+        count = static_cast<int>(armilo::FamilyItems(click.family).size());
+        chosen = run.group(GroupName(click))->ItemIndex();
+    } else if (roll < 76) {
+        return Click{Click::Summary};
+    } else {
+        return Click{Click::Table, below(armilo::kFamilyCount)};
+    }
+    const int how = below(4);
+    if (how == 0 && chosen >= 0) {
+        click.item = chosen;
+    } else if (how == 1 && click.kind == Click::Family) {
+        click.item = count - 1;  // annuler
+    } else {
+        click.item = below(count);
+    }
+    return click;
+}
+
+std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
+    const QByteArray value = qgetenv(name);
+    if (value.isEmpty()) return fallback;
+    bool ok = false;
+    const qulonglong parsed = value.toULongLong(&ok);
+    return ok ? parsed : fallback;
+}
+
+}  // namespace
+
+class ClickSequencesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void fixedSequences_data();
+    void fixedSequences();
+    void randomSequences();
+
+  private:
+    // Plays `clicks` (or, when empty, random ones from `rng`) on a fresh window.
+    void playSequence(const std::vector<Click>& clicks, std::mt19937_64* rng, const QString& origin);
+
+    Figures figures_;
+};
+
+void ClickSequencesTest::fixedSequences_data() {
+    QTest::addColumn<QString>("clicks");
+    // Each row pins one path the random walk might rarely take, regardless of the seed.
+    QTest::newRow("cancel after a summary, then its table")
+        << "RGtonalite#1 RGatone#0 Baffiche RGatone#3 Bdiaton2 RGatone#0 Bdiaton2";
+    QTest::newRow("all cancelled: default scale; tonice cancelled again: error, then nothing")
+        << "RGtone#1 RGatone#3 Baffiche Bdiaton1 Bdiaton2 RGtone#0 RGtone#1 Bdiaton1 Baffiche "
+           "Bdiaton1";
+    QTest::newRow("sensive annuler twice, its table before and after a summary")
+        << "RGsens#0 RGsens#0 Bdiaton7 Baffiche Bdiaton7 RGsens#0";
+    QTest::newRow("tables before any summary, chosen items again")
+        << "RGmelo#1 Bdiaton3 RGmelo#1 RGmodalite#2 RGmodalite#2 Bdiaton1 Baffiche Bdiaton3";
+    QTest::newRow("choice after the summary shows in part")
+        << "RGtonalite#1 RGmodalite#2 RGatone#0 Baffiche RGmodalite#0 RGmelo#1 Bdiaton2 Bdiaton3";
+}
+
+void ClickSequencesTest::fixedSequences() {
+    QFETCH(QString, clicks);
+    const auto parsed = ParseClicks(clicks.toStdString());
+    QVERIFY2(parsed.has_value(), qPrintable(clicks));
+    playSequence(*parsed, nullptr, "fixed sequence");
+}
+
+void ClickSequencesTest::randomSequences() {
+    const QByteArray replay = qgetenv("ARMILO_CLICK_REPLAY");
+    if (!replay.isEmpty()) {
+        const auto parsed = ParseClicks(replay.toStdString());
+        QVERIFY2(parsed.has_value(), replay.constData());
+        playSequence(*parsed, nullptr, "ARMILO_CLICK_REPLAY");
+        return;
+    }
+    const std::uint64_t seed = EnvNumber("ARMILO_CLICK_SEED", kDefaultSeed);
+    const auto sequences = static_cast<long>(EnvNumber("ARMILO_CLICK_SEQUENCES", kDefaultSequences));
+    Figures start = figures_;
+    for (long i = 0; i < sequences; ++i) {
+        // Each sequence has its own generator, so any one of them can be told apart and replayed.
+        std::mt19937_64 rng(seed * 1000003u + static_cast<std::uint64_t>(i));
+        playSequence({}, &rng,
+                     QString("ARMILO_CLICK_SEED=%1, sequence %2").arg(seed).arg(i));
+        if (QTest::currentTestFailed()) return;
+    }
+    qInfo("seed %llu: %ld sequences, %ld clicks (%ld on the chosen item), %ld summaries, "
+          "%ld mode tables shown, %ld error boxes",
+          static_cast<unsigned long long>(seed), figures_.sequences - start.sequences,
+          figures_.clicks - start.clicks, figures_.repeats - start.repeats,
+          figures_.summaries - start.summaries, figures_.blocks - start.blocks,
+          figures_.errors - start.errors);
+}
+
+void ClickSequencesTest::playSequence(const std::vector<Click>& clicks, std::mt19937_64* rng,
+                                      const QString& origin) {
+    SequenceRun run;
+    QVERIFY(run.exposed());
+    const int length = rng != nullptr ? 1 + static_cast<int>((*rng)() % kMaxClicks)
+                                      : static_cast<int>(clicks.size());
+    const auto fail = [&](const std::string& problem) {
+        const std::string message = origin.toStdString() + "\n  after: " +
+                                    Notation(run.played()) + "\n  broken: " + problem +
+                                    "\n  replay: ARMILO_CLICK_REPLAY=\"" + Notation(run.played()) +
+                                    "\"";
+        QFAIL(message.c_str());
+    };
+    for (int n = 0; n < length; ++n) {
+        const Click click = rng != nullptr ? RandomClick(*rng, run) : clicks[static_cast<std::size_t>(n)];
+        if (std::string problem = run.play(click, figures_); !problem.empty()) return fail(problem);
+    }
+    if (std::string problem = run.compareWithCli(); !problem.empty())
+        return fail("window and CLI disagree: " + problem);
+    ++figures_.sequences;
+}
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    InstallFrenchTranslations(app);
+    ClickSequencesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "click_sequences_test.moc"

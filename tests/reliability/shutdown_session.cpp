@@ -1,0 +1,91 @@
+// A short session of the window, started and ended as the program starts and ends, for memcheck:
+// tonic, mode, two scales, a summary, two mode tables, the error box, then the close box.
+// Exits 0 when every click showed what it should; the window is closed either way.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest>
+#include <cstdio>
+
+#include "french_translations.h"
+#include "gammes_window.h"
+#include "selection/calculator_state.h"
+#include "widgets/edit_box.h"
+#include "widgets/radio_group.h"
+#include "widgets/report_list.h"
+
+namespace {
+
+int failures = 0;
+
+void Expect(bool ok, const char* what) {
+    if (ok) return;
+    std::fprintf(stderr, "shutdown_session: %s\n", what);
+    ++failures;
+}
+
+void Pick(TGammes& window, const char* groupName, int item, int sheet = -1) {
+    if (sheet >= 0) {
+        QTabBar* tabs = window.findChild<QTabWidget*>("PCgamma")->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(sheet).center());
+    }
+    QRadioButton* button = window.findChild<RadioGroup*>(groupName)->itemButton(item);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    QCoreApplication::processEvents();
+}
+
+void Press(TGammes& window, const char* buttonName) {
+    QTest::mouseClick(window.findChild<QPushButton*>(buttonName), Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+// The error box is modal: it is answered from inside its own event loop.
+void AnswerNextErrorBox(int* seen) {
+    QTimer::singleShot(0, qApp, [seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return AnswerNextErrorBox(seen);
+        ++*seen;
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+}
+
+void Session(TGammes& window) {
+    const auto rows = [&] { return window.findChild<ReportList*>("ListView1")->rowCount(); };
+    const auto box = [&](int n) { return window.findChild<EditBox*>(QString("Edit%1").arg(n))->text(); };
+
+    Pick(window, "RGtonalite", 1);           // D
+    Pick(window, "RGmodalite", 2);           // III
+    Pick(window, "RGatone", 0, 1);           // 02 -2..
+    Pick(window, "RGmelo", 1, 2);            // 08 -23.
+    Press(window, "Baffiche");
+    Expect(box(2) == QString::fromUtf8("Tonale  n° 02 -2.. ( III )  D-E F G A-B-C"), "Edit2");
+    Press(window, "Bdiaton2");
+    Press(window, "Bdiaton3");
+    Expect(rows() == 30, "two mode tables");
+
+    Pick(window, "RGatone", 3, 1);           // annuler
+    int errorBoxes = 0;
+    AnswerNextErrorBox(&errorBoxes);
+    Press(window, "Bdiaton2");
+    Expect(errorBoxes == 1 && rows() == 30, "one error box, nothing appended");
+
+    window.close();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    armilo::CalculatorState state;
+    QApplication app(argc, argv);
+    InstallFrenchTranslations(app);
+    TGammes Gammes(state);
+    Gammes.show();
+    // The clicks start once the loop runs, as a user's would; closing the window ends the loop.
+    QTimer::singleShot(0, &Gammes, [&Gammes] { Session(Gammes); });
+    QApplication::exec();
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,274 @@
+// Figures for the real window, offscreen: a press of "4: Afficher les gammes" with six families
+// chosen, and a press of "5: diatonie" on an empty report list and on one that holds 150,000
+// rows, with the memory those rows cost.
+//
+// A press is the button's click with every event it causes (the handler, the widgets' and the
+// list's own updates, the view's layout), up to the repaint. The repaint that follows is timed
+// apart as "frame_us": it is the toolkit's painting, and BM_BareFrame gives the same paint for
+// bare Qt widgets in the same run, to compare it with.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+#include "gammes_window.h"
+#include "selection/catalogue.h"
+#include "widgets/radio_group.h"
+#include "widgets/report_list.h"
+
+namespace {
+
+// Rows in the list once 10,000 presses of 15 rows each went before.
+constexpr int kFullRows = 150'000;
+
+long ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// Holds back the repaint requests that widget updates post, so that a press and the frame after
+// it can be timed apart; Frame() then paints everything the press left to paint.
+class FrameGate : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::UpdateRequest && !painting_ && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow()) {
+                held_ = widget;
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    // The repaint manager asks for one request at a time, so sending it ours paints it all.
+    void Frame() {
+        if (held_ == nullptr) return;
+        QWidget* window = held_;
+        held_ = nullptr;
+        QEvent request(QEvent::UpdateRequest);
+        painting_ = true;
+        QCoreApplication::sendEvent(window, &request);
+        painting_ = false;
+    }
+
+  private:
+    QWidget* held_ = nullptr;
+    bool painting_ = false;
+};
+FrameGate* gate = nullptr;
+
+using Clock = std::chrono::steady_clock;
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// One press under manual timing: the press is the iteration time, its frame a counter.
+template <class Action>
+void TimedPress(benchmark::State& state, double& frameSeconds, Action&& action) {
+    const auto start = Clock::now();
+    action();
+    QCoreApplication::processEvents();
+    const auto pressed = Clock::now();
+    gate->Frame();
+    frameSeconds += Seconds(Clock::now() - pressed);
+    state.SetIterationTime(Seconds(pressed - start));
+}
+
+void Settle() {
+    QCoreApplication::processEvents();
+    gate->Frame();
+}
+
+template <class Control>
+Control& Find(const TGammes& window, const char* name) {
+    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
+    if (control == nullptr) {
+        std::fprintf(stderr, "window_bench: no control %s\n", name);
+        std::exit(1);
+    }
+    return *control;
+}
+
+// A shown window with tonic D, mode II and a scale in six of the seven families.
+struct Session {
+    armilo::CalculatorState state;
+    TGammes window{state};
+
+    Session() {
+        window.show();
+        Settle();
+        Pick("RGtonalite", 1);
+        Pick("RGmodalite", 1);
+        const auto families = armilo::Families();
+        for (const char* number : {"01", "02", "08", "24", "36", "63"}) {
+            const armilo::CatalogueScale* scale = armilo::FindScale(number);
+            const std::string group(families[static_cast<std::size_t>(scale->family)].groupName);
+            Pick(group.c_str(), armilo::ItemIndexOf(*scale));
+        }
+    }
+    void Pick(const char* group, int item) {
+        Find<RadioGroup>(window, group).itemButton(item)->click();
+        Settle();
+    }
+    QPushButton& button(const char* name) const { return Find<QPushButton>(window, name); }
+    int rows() const { return Find<ReportList>(window, "ListView1").rowCount(); }
+};
+
+// Every window is gone before the application object is.
+std::vector<std::unique_ptr<Session>> sessions;
+Session& NewSession() { return *sessions.emplace_back(std::make_unique<Session>()); }
+
+void SetFrameCounter(benchmark::State& state, double frameSeconds) {
+    state.counters["frame_us"] =
+        benchmark::Counter(frameSeconds * 1e6, benchmark::Counter::kAvgIterations);
+}
+
+void BM_SummaryPress(benchmark::State& state) {
+    static Session& session = NewSession();
+    QPushButton& baffiche = session.button("Baffiche");
+    double frame = 0;
+    for (auto _ : state) TimedPress(state, frame, [&] { baffiche.click(); });
+    SetFrameCounter(state, frame);
+}
+BENCHMARK(BM_SummaryPress)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(20)
+    ->Repetitions(25)
+    ->ReportAggregatesOnly(true);
+
+// One session per list size, so that the empty list really starts empty.
+Session& DiatonieSession(int rows) {
+    static Session* empty = nullptr;
+    static Session* full = nullptr;
+    Session*& slot = rows == 0 ? empty : full;
+    if (slot == nullptr) {
+        slot = &NewSession();
+        slot->button("Baffiche").click();
+        Settle();
+    }
+    return *slot;
+}
+
+void BM_DiatoniePress(benchmark::State& state) {
+    Session& session = DiatonieSession(static_cast<int>(state.range(0)));
+    QPushButton& bdiaton = session.button("Bdiaton2");
+    for (int presses = 0; session.rows() < state.range(0); ++presses) {
+        bdiaton.click();
+        if (presses % 100 == 0) Settle();
+    }
+    Settle();
+    state.counters["rows"] = session.rows();
+    double frame = 0;
+    for (auto _ : state) TimedPress(state, frame, [&] { bdiaton.click(); });
+    SetFrameCounter(state, frame);
+}
+// Few presses a repetition and many repetitions: the list grows by only 1,500 rows in all.
+BENCHMARK(BM_DiatoniePress)
+    ->Arg(0)
+    ->Arg(kFullRows)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(4)
+    ->Repetitions(25)
+    ->ReportAggregatesOnly(true);
+
+// Resident memory the list takes on while it grows to 150,000 rows, per row.
+void BM_ListMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Session& session = NewSession();
+        QPushButton& bdiaton = session.button("Bdiaton2");
+        session.button("Baffiche").click();
+        bdiaton.click();  // the first block warms caches and lays the view out: not per row
+        Settle();
+        const long before = ResidentBytes();
+        const int rowsBefore = session.rows();
+        state.ResumeTiming();
+        for (int presses = 0; session.rows() < rowsBefore + kFullRows; ++presses) {
+            bdiaton.click();
+            if (presses % 100 == 0) Settle();
+        }
+        Settle();
+        state.PauseTiming();
+        const int added = session.rows() - rowsBefore;
+        state.counters["rows"] = added;
+        state.counters["bytes_per_row"] = static_cast<double>(ResidentBytes() - before) / added;
+        sessions.pop_back();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ListMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The floor for the frames above: bare Qt widgets of the same kinds, sizes and texts, changed
+// the same way. Arg 0: six line edits get new texts; arg 1: a ten-column table view over a
+// standard item model gets 15 rows.
+void BM_BareFrame(benchmark::State& state) {
+    QWidget window;
+    window.resize(963, 582);
+    std::vector<QLineEdit*> edits;
+    for (int i = 0; i < 6; ++i) {
+        edits.push_back(new QLineEdit(&window));
+        edits.back()->setGeometry(8, 352 + 24 * i, 361, 21);
+    }
+    auto* model = new QStandardItemModel(0, 10, &window);
+    auto* table = new QTableView(&window);
+    table->setModel(model);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
+    table->setGeometry(456, 88, 481, 457);
+    window.show();
+    Settle();
+    const QString line = QStringLiteral("Tonale  n° 02 -2.. ( II )  D+E+F+G+A+B+C");
+    double frame = 0;
+    bool odd = false;
+    for (auto _ : state) {
+        odd = !odd;
+        TimedPress(state, frame, [&] {
+            if (state.range(0) == 0) {
+                for (QLineEdit* edit : edits) edit->setText(odd ? line : line.toLower());
+                return;
+            }
+            for (int r = 0; r < 15; ++r) {
+                QList<QStandardItem*> row{new QStandardItem};
+                for (int c = 0; c < 9; ++c) row << new QStandardItem(QStringLiteral(" C"));
+                model->appendRow(row);
+            }
+        });
+    }
+    SetFrameCounter(state, frame);
+}
+BENCHMARK(BM_BareFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(4)
+    ->Repetitions(25)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    FrameGate frameGate;
+    gate = &frameGate;
+    app.installEventFilter(&frameGate);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    sessions.clear();
+    return 0;
+}

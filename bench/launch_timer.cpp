@@ -4,7 +4,9 @@
 //
 //   launch_timer RUNS WARMUP PROGRAM_A PROGRAM_B
 //
-// Output, one line per program: "<program> <median ms> <min ms> <max ms> <median peak KiB>".
+// Output, one line per program:
+//   "<program> <median ms> <min ms> <max ms> <median peak KiB> <median CPU ms>"
+// where CPU is user plus system time, steadier than wall time on a loaded machine.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -22,7 +24,12 @@ namespace {
 struct Run {
     double milliseconds;
     long peakKib;
+    double cpuMilliseconds;
 };
+
+double Milliseconds(const timeval& t) {
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+}
 
 // One whole process: fork, exec without arguments, wait. Exits on any failure of the child.
 Run RunOnce(const char* program) {
@@ -52,7 +59,8 @@ Run RunOnce(const char* program) {
         std::fprintf(stderr, "launch_timer: %s did not exit cleanly (status %d)\n", program, status);
         std::exit(1);
     }
-    return {std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss};
+    return {std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss,
+            Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime)};
 }
 
 template <class T>
@@ -90,13 +98,15 @@ int main(int argc, char* argv[]) {
     for (int p = 0; p < 2; ++p) {
         std::vector<double> times;
         std::vector<long> peaks;
+        std::vector<double> cpu;
         for (const Run& run : results[p]) {
             times.push_back(run.milliseconds);
             peaks.push_back(run.peakKib);
+            cpu.push_back(run.cpuMilliseconds);
         }
-        std::printf("%s %.2f %.2f %.2f %ld\n", programs[p], Median(times),
+        std::printf("%s %.2f %.2f %.2f %ld %.2f\n", programs[p], Median(times),
                     *std::min_element(times.begin(), times.end()),
-                    *std::max_element(times.begin(), times.end()), Median(peaks));
+                    *std::max_element(times.begin(), times.end()), Median(peaks), Median(cpu));
     }
     return 0;
 }

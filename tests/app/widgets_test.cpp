@@ -1,5 +1,7 @@
 // The widget layer on its own: radio group picks and the growing report list.
+#include <QImage>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -11,7 +13,9 @@ class WidgetsTest : public QObject {
 
   private slots:
     void radioGroupRaisesOnlyForAChangedPick();
-    void reportListAppendsABlockAtOnce();
+    void reportListKeepsEveryCell();
+    void reportListStaysWhereTheUserWas();
+    void reportListPaintsTheRowsInView();
 };
 
 void WidgetsTest::radioGroupRaisesOnlyForAChangedPick() {
@@ -44,26 +48,115 @@ void WidgetsTest::radioGroupRaisesOnlyForAChangedPick() {
     QVERIFY(!first->isChecked());
 }
 
-void WidgetsTest::reportListAppendsABlockAtOnce() {
+void WidgetsTest::reportListKeepsEveryCell() {
     ReportList list({{"c0", 30}, {"c1", 55}, {"c2", 55}});
     QList<QStringList> block(5000, QStringList{"x", "y"});
     list.appendRows(block);
     list.appendRows(block);
-
-    QSignalSpy inserted(list.model(), &QAbstractItemModel::rowsInserted);
-    list.appendRows({{"m", "n"}, {""}, {"p"}});
-    QCOMPARE(inserted.count(), 1);
-    QCOMPARE(inserted.at(0).at(1).toInt(), 10000);
-    QCOMPARE(inserted.at(0).at(2).toInt(), 10002);
+    list.appendRows({{"m", "n", "beyond the last column"}, {""}, {"p"}});
+    list.appendRows({});
     QCOMPARE(list.rowCount(), 10003);
 
     // The first column never holds text; a row shorter than the columns leaves the rest empty.
     QCOMPARE(list.cell(10000, 0), QString());
     QCOMPARE(list.cell(10000, 1), QString("m"));
     QCOMPARE(list.cell(10000, 2), QString("n"));
+    QCOMPARE(list.cell(10001, 1), QString());
     QCOMPARE(list.cell(10002, 1), QString("p"));
     QCOMPARE(list.cell(10002, 2), QString());
     QCOMPARE(list.cell(0, 1), QString("x"));
+    QCOMPARE(list.cell(9999, 2), QString("y"));
+    // Outside the rows and columns there is nothing, not a neighbour's text.
+    QCOMPARE(list.cell(10000, 3), QString());
+    QCOMPARE(list.cell(10001, 2), QString());
+    QCOMPARE(list.cell(10003, 1), QString());
+    QCOMPARE(list.cell(-1, 1), QString());
+    QCOMPARE(list.cell(0, -1), QString());
+}
+
+void WidgetsTest::reportListStaysWhereTheUserWas() {
+    ReportList list({{"c0", 30}, {"c1", 55}, {"c2", 55}});
+    list.resize(200, 300);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QScrollBar* bar = list.verticalScrollBar();
+
+    // An empty list shows its first rows at once, from the top.
+    list.appendRows({{"a"}, {"b"}});
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(bar->maximum(), 0);
+
+    list.appendRows(QList<QStringList>(10000, QStringList{"x"}));
+    const int shown = list.viewport()->height() / list.rowHeight();
+    QCOMPARE(bar->maximum(), 10002 - shown);
+
+    // Scrolled to the end, a new block only lengthens the range by its rows: nothing jumps.
+    QTest::keyClick(&list, Qt::Key_End);
+    QCOMPARE(bar->value(), bar->maximum());
+    const int atEnd = bar->value();
+    list.appendRows(QList<QStringList>(15, QStringList{"y"}));
+    QCOMPARE(bar->maximum(), atEnd + 15);
+    QCOMPARE(bar->value(), atEnd);
+
+    QTest::keyClick(&list, Qt::Key_PageUp);
+    const int inside = bar->value();
+    QVERIFY(inside < atEnd);
+    list.appendRows(QList<QStringList>(15, QStringList{"y"}));
+    QCOMPARE(bar->value(), inside);
+    QTest::keyClick(&list, Qt::Key_Home);
+    QCOMPARE(bar->value(), 0);
+}
+
+namespace {
+
+// Whether the block holds a pixel darker than the background: text, not grid or blank.
+bool HasInk(const QImage& image, const QRect& block) {
+    for (int y = block.top(); y <= block.bottom(); ++y)
+        for (int x = block.left(); x <= block.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 80) return true;
+    return false;
+}
+
+}  // namespace
+
+void WidgetsTest::reportListPaintsTheRowsInView() {
+    ReportList list({{"c0", 30}, {"c1", 60}, {"c2", 60}});
+    list.resize(200, 300);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    // Only the last row and a row one screen above it hold text.
+    QList<QStringList> rows(500, QStringList{});
+    rows[480] = QStringList{"WW"};
+    rows[499] = QStringList{"", "WW"};
+    list.appendRows(rows);
+    QTest::keyClick(&list, Qt::Key_End);
+
+    const QImage image = list.viewport()->grab().toImage();
+    const int height = list.rowHeight();
+    const auto cellAt = [&](int row, int column) {
+        const int x = column == 0 ? 0 : column == 1 ? 30 : 90;
+        const int width = column == 0 ? 30 : 60;
+        return QRect(x, (row - list.verticalScrollBar()->value()) * height, width - 1, height - 1);
+    };
+    QVERIFY(HasInk(image, cellAt(499, 2)));
+    QVERIFY(!HasInk(image, cellAt(499, 1)));
+    QVERIFY(!HasInk(image, cellAt(499, 0)));
+    QVERIFY(!HasInk(image, cellAt(498, 1)));
+    QVERIFY(!HasInk(image, cellAt(498, 2)));
+    // Under the last row and right of the last column there are no grid lines.
+    const QColor blank = image.pixelColor(image.width() - 1, image.height() - 1);
+    const QRect lastRow = cellAt(499, 2);
+    QVERIFY(image.pixelColor(lastRow.right() + 1, lastRow.center().y()) != blank);
+    QVERIFY(image.pixelColor(lastRow.center().x(), lastRow.bottom() + 1) != blank);
+    QCOMPARE(image.pixelColor(lastRow.right() + 3, lastRow.center().y()), blank);
+    if (lastRow.bottom() + 3 < image.height())
+        QCOMPARE(image.pixelColor(lastRow.center().x(), lastRow.bottom() + 3), blank);
+
+    QTest::keyClick(&list, Qt::Key_PageUp);
+    const QImage above = list.viewport()->grab().toImage();
+    const int top = list.verticalScrollBar()->value();
+    QVERIFY(top <= 480 && 480 < top + list.viewport()->height() / height);
+    QVERIFY(HasInk(above, cellAt(480, 1)));
 }
 
 QTEST_MAIN(WidgetsTest)

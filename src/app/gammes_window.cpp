@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,22 +54,41 @@ bool Matches(std::string_view pattern, std::string_view name) {
     return pattern == name;
 }
 
+// The first installed of two families. Qt would pick the same one from a family list, but a list
+// also makes it look up every fallback font for every engine up front; with a single family it
+// only does so for a character that family lacks.
+QString FirstInstalled(const QString& preferred, const QString& alternative) {
+    // hasFamily resolves aliases through fontconfig, which costs more than this saves.
+    static const QStringList installed = QFontDatabase::families();
+    const QString withFoundry = preferred + QStringLiteral(" [");
+    for (const QString& name : installed)
+        if (name == preferred || name.startsWith(withFoundry)) return preferred;
+    return alternative;
+}
+
 QFont FontOf(const FontSpec& spec) {
     QFont font;
     switch (spec.face) {
-        case Face::Sans:
-            font.setFamilies({"Liberation Sans", "DejaVu Sans"});
+        case Face::Sans: {
+            static const QString family = FirstInstalled("Liberation Sans", "DejaVu Sans");
+            font.setFamily(family);
             font.setStyleHint(QFont::SansSerif);
             break;
-        case Face::Display:
-            font.setFamilies({"Liberation Serif", "DejaVu Serif"});
+        }
+        case Face::Display: {
+            static const QString family = FirstInstalled("Liberation Serif", "DejaVu Serif");
+            font.setFamily(family);
             font.setStyleHint(QFont::Decorative);
             break;
-        case Face::Narrow:
-            font.setFamilies({"Liberation Sans Narrow", "DejaVu Sans Condensed"});
+        }
+        case Face::Narrow: {
+            static const QString family =
+                FirstInstalled("Liberation Sans Narrow", "DejaVu Sans Condensed");
+            font.setFamily(family);
             font.setStyleHint(QFont::SansSerif);
             font.setStretch(QFont::Condensed);
             break;
+        }
     }
     font.setPixelSize(spec.pixels);
     font.setBold(spec.bold);
@@ -197,8 +217,10 @@ void TGammes::createControls() {
 
     for (std::size_t k = 0; k < summaryBoxes_.size(); ++k) {
         const std::string name = "Edit" + std::to_string(k + 1);
-        summaryBoxes_[k] = Placed(Make<EditBox>(name, this, Text(armilo::EditStartTexts[k])));
-        summaryBoxes_[k]->setCursorPosition(0);
+        // The text goes in after the box's own font: a box made with its text first lays it
+        // out in the toolkit's default font.
+        summaryBoxes_[k] = Placed(Make<EditBox>(name, this));
+        summaryBoxes_[k]->replaceText(Text(armilo::EditStartTexts[k]));
     }
     Edit1 = summaryBoxes_[0], Edit2 = summaryBoxes_[1], Edit3 = summaryBoxes_[2];
     Edit4 = summaryBoxes_[3], Edit5 = summaryBoxes_[4], Edit6 = summaryBoxes_[5];

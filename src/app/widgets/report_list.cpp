@@ -1,5 +1,7 @@
 #include "widgets/report_list.h"
 
+#include <QApplication>
+
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -91,6 +93,11 @@ ReportList::ReportList(const QList<ReportColumnSpec>& columns, QWidget* parent)
       columnCount_(static_cast<int>(columns.size())),
       header_(new QHeaderView(Qt::Horizontal, this)) {
     setFocusPolicy(Qt::StrongFocus);
+    setBackgroundRole(QPalette::Base);  // what the border shows, as the rows do
+    // The list keeps the toolkit's own colours (grid, header, frame) whatever its parent paints.
+    QPalette own = QApplication::palette(this);
+    own.setResolveMask(~QPalette::ResolveMask(0));
+    setPalette(own);
 
     header_->setModel(new ReportListCaptions(CaptionsOf(columns), this));
     header_->setSectionsClickable(false);
@@ -141,7 +148,11 @@ int ReportList::columnWidth(int column) const { return header_->sectionSize(colu
 const QAbstractItemModel* ReportList::model() const { return header_->model(); }
 
 void ReportList::setBorderWidth(int pixels) {
-    setStyleSheet(QStringLiteral("ReportList { padding: %1px; }").arg(pixels));
+    // Viewport margins rather than a style sheet: a style sheet costs the whole window a slower
+    // first frame. The margins show the list's own background, filled below.
+    borderWidth_ = std::max(0, pixels);
+    setAutoFillBackground(borderWidth_ > 0);
+    updateGeometries();
 }
 
 void ReportList::updateRowHeight() {
@@ -154,8 +165,10 @@ int ReportList::rowsInViewport() const { return std::max(1, viewport()->height()
 void ReportList::updateGeometries() {
     const int headerHeight =
         header_->isHidden() ? 0 : std::max(header_->minimumHeight(), header_->sizeHint().height());
-    // Lays the viewport out again, and this function with it, only when the height changed.
-    if (viewportMargins().top() != headerHeight) setViewportMargins(0, headerHeight, 0, 0);
+    // Lays the viewport out again, and this function with it, only when the margins changed.
+    const int b = borderWidth_;
+    const QMargins margins(b, headerHeight + b, b, b);
+    if (viewportMargins() != margins) setViewportMargins(margins);
     const QRect area = viewport()->geometry();
     header_->setGeometry(area.left(), area.top() - headerHeight, area.width(), headerHeight);
     updateScrollRanges();

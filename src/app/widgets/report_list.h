@@ -76,5 +76,6 @@ class ReportList : public QAbstractScrollArea {
     ReportListRows rows_;
     int columnCount_;
     int rowHeight_ = 1;
+    int borderWidth_ = 0;
     QHeaderView* header_;
 };

@@ -66,9 +66,9 @@ QString FirstInstalled(const QString& preferred, const QString& alternative) {
     return alternative;
 }
 
-QFont FontOf(const FontSpec& spec) {
+QFont FontOf(const FontSpec& style) {
     QFont font;
-    switch (spec.face) {
+    switch (style.face) {
         case Face::Sans: {
             static const QString family = FirstInstalled("Liberation Sans", "DejaVu Sans");
             font.setFamily(family);
@@ -90,10 +90,10 @@ QFont FontOf(const FontSpec& spec) {
             break;
         }
     }
-    font.setPixelSize(spec.pixels);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setPixelSize(style.pixels);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    font.setUnderline(style.underline);
     return font;
 }
 
@@ -126,10 +126,10 @@ void SetBackground(QWidget* widget, Colour colour) {
 
 // Applies the stored font of the control `name`, if it has one of its own.
 void ApplyFont(QWidget* widget, std::string_view name) {
-    for (const FontSpec& spec : kFonts) {
-        if (!Matches(spec.controls, name)) continue;
-        widget->setFont(FontOf(spec));
-        SetTextColour(widget, spec.colour);
+    for (const FontSpec& style : kFonts) {
+        if (!Matches(style.controls, name)) continue;
+        widget->setFont(FontOf(style));
+        SetTextColour(widget, style.colour);
         return;
     }
 }
@@ -169,16 +169,16 @@ TGammes::TGammes(armilo::CalculatorState& state, QWidget* parent) : QWidget(pare
 
 void TGammes::createControls() {
     // Rows in creation order: later siblings lie above earlier ones and follow them in tab order.
-    for (const LabelSpec& spec : kLabels) {
-        auto* label = Placed(Make<QLabel>(spec.name, this, Text(spec.caption)));
+    for (const LabelSpec& row : kLabels) {
+        auto* label = Placed(Make<QLabel>(row.name, this, Text(row.caption)));
         // A label fits its caption; the stored size is that of the caption in its own font.
         label->resize(label->sizeHint().expandedTo(label->size()));
-        if (spec.name == "L1n") L1n = label;
-        if (spec.name == "L2eux") L2eux = label;
-        if (spec.name == "L3rois") L3rois = label;
-        if (spec.name == "Lq4tre") Lq4tre = label;
-        if (spec.name == "Lc5nq") Lc5nq = label;
-        if (spec.name == "Label1") Label1 = label;
+        if (row.name == "L1n") L1n = label;
+        if (row.name == "L2eux") L2eux = label;
+        if (row.name == "L3rois") L3rois = label;
+        if (row.name == "Lq4tre") Lq4tre = label;
+        if (row.name == "Lc5nq") Lc5nq = label;
+        if (row.name == "Label1") Label1 = label;
     }
     SetBackground(Label1, kWindowColour);  // opaque, in the window's colour
 

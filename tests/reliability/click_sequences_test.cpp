@@ -30,6 +30,8 @@
 #include "french_translations.h"
 #include "gammes_window.h"
 #include "selection/catalogue.h"
+#include "selection/selection.h"
+#include "spelling/mode_table.h"
 #include "spelling/notation.h"
 #include "spelling/summary.h"
 #include "widgets/edit_box.h"
@@ -44,9 +46,6 @@ constexpr std::uint64_t kDefaultSeed = 20240605;
 constexpr int kDefaultSequences = 800;  // about 25 000 clicks; more through the environment
 constexpr int kMaxClicks = 60;
 constexpr int kSensive = 6;
-constexpr int kBlockRows = 15;  // seven pairs of rows and the closing row
-
-const char* const kModeCaptions[] = {"I", "II", "III", "IV", "V", "VI", "VII"};
 
 // One user click. Radio items are named by their group and 0-based item index.
 struct Click {
@@ -118,15 +117,17 @@ std::optional<std::vector<Click>> ParseClicks(const std::string& text) {
 std::vector<std::string> CliArguments(const Click& click) {
     switch (click.kind) {
         case Click::Tonic:
-            return {"--tonic", std::string(1, armilo::LetterOrder[static_cast<std::size_t>(
-                                                  click.item)])};
+            return {"--tonic",
+                    std::string(1, armilo::LetterOrder[static_cast<std::size_t>(click.item)])};
         case Click::Mode:
-            return {"--mode", kModeCaptions[click.item]};
+            return {"--mode",
+                    std::string(armilo::ModeCaptions[static_cast<std::size_t>(click.item)])};
         case Click::Family: {
             const auto scales = armilo::FamilyScales(click.family);
             if (click.item >= static_cast<int>(scales.size()))
-                return {"--cancel",
-                        std::string(armilo::Families()[static_cast<std::size_t>(click.family)].name)};
+                return {
+                    "--cancel",
+                    std::string(armilo::Families()[static_cast<std::size_t>(click.family)].name)};
             return {"--scale", std::string(scales[static_cast<std::size_t>(click.item)].label)};
         }
         case Click::Summary:
@@ -148,7 +149,8 @@ std::optional<char> NonDigitInLabel(const std::string& label) {
 }
 
 QString ConversionMessage(char c) {
-    return QString::fromUtf8("'%1' n'est pas une valeur entière correcte").arg(QChar::fromLatin1(c));
+    return QString::fromUtf8("'%1' n'est pas une valeur entière correcte")
+        .arg(QChar::fromLatin1(c));
 }
 
 // The first field in which two states differ, or empty. `ignoreCursor` leaves FamilyCursor out.
@@ -244,8 +246,8 @@ class SequenceRun {
         ++figures.clicks;
         std::string problem = checkInvariants(before);
         if (problem.empty()) {
-            problem = checkEffect(click, before, chosenBefore, rowsBefore, boxesBefore, errors,
-                                  figures);
+            problem =
+                checkEffect(click, before, chosenBefore, rowsBefore, boxesBefore, errors, figures);
         }
         played_.push_back(click);
         return problem;
@@ -289,8 +291,8 @@ class SequenceRun {
         }
         ReportList* report = list();
         if (report->rowCount() != static_cast<int>(rows.size()))
-            return "the list has " + std::to_string(report->rowCount()) + " rows, the CLI printed " +
-                   std::to_string(rows.size());
+            return "the list has " + std::to_string(report->rowCount()) +
+                   " rows, the CLI printed " + std::to_string(rows.size());
         for (int r = 0; r < report->rowCount(); ++r) {
             std::vector<std::string> cells;
             std::istringstream fields(rows[static_cast<std::size_t>(r)]);
@@ -313,8 +315,7 @@ class SequenceRun {
         if (errorLines != errorBoxes_)
             return std::to_string(errorBoxes_) + " error boxes, " + std::to_string(errorLines) +
                    " CLI error lines:\n" + errText;
-        if (status != (errorBoxes_ > 0 ? 1 : 0))
-            return "CLI exit status " + std::to_string(status);
+        if (status != (errorBoxes_ > 0 ? 1 : 0)) return "CLI exit status " + std::to_string(status);
         return {};
     }
 
@@ -374,8 +375,8 @@ class SequenceRun {
             return "NoteLetters do not start at the tonic";
         for (int k = 0; k < armilo::kFamilyCount; ++k) {
             const int mark = s.FamilyMarks[static_cast<std::size_t>(k)];
-            if (mark != 0 && mark != k + 1) return "FamilyMarks[" + std::to_string(k) + "] is " +
-                                                   std::to_string(mark);
+            if (mark != 0 && mark != k + 1)
+                return "FamilyMarks[" + std::to_string(k) + "] is " + std::to_string(mark);
             if (mark == 0 && before.FamilyMarks[static_cast<std::size_t>(k)] != 0)
                 return "FamilyMarks[" + std::to_string(k) + "] went back to 0";
         }
@@ -387,7 +388,7 @@ class SequenceRun {
                             const QStringList& errors, Figures& figures) {
         const CalculatorState& s = state_;
         const int grown = list()->rowCount() - rowsBefore;
-        if (grown != 0 && grown != kBlockRows)
+        if (grown != 0 && grown != armilo::kRowsPerBlock)
             return "the list grew by " + std::to_string(grown);
 
         QStringList expectedErrors;
@@ -417,13 +418,15 @@ class SequenceRun {
                             1, armilo::LetterOrder[(static_cast<std::size_t>(click.item) + j) % 7]);
                 } else if (click.kind == Click::Mode) {
                     expected.CurrentMode = expected.ChosenMode = click.item + 1;
-                    for (std::size_t m = 0; m < 7; ++m) expected.ModeNames[m] = kModeCaptions[m];
+                    for (std::size_t m = 0; m < 7; ++m)
+                        expected.ModeNames[m] = armilo::ModeCaptions[m];
                 } else {
                     const auto f = static_cast<std::size_t>(click.family);
                     const auto scales = armilo::FamilyScales(click.family);
                     const bool cancel = click.item >= static_cast<int>(scales.size());
                     expected.StepPatterns[f] =
-                        cancel ? "" : std::string(scales[static_cast<std::size_t>(click.item)].pattern);
+                        cancel ? ""
+                               : std::string(scales[static_cast<std::size_t>(click.item)].pattern);
                     expected.ScaleLabels[f] =
                         cancel ? std::string(armilo::kCancelCaption)
                                : std::string(scales[static_cast<std::size_t>(click.item)].label);
@@ -450,7 +453,7 @@ class SequenceRun {
                 if (const auto bad = NonDigitInLabel(before.ScaleLabels[f])) {
                     expectedErrors << ConversionMessage(*bad);
                 } else {
-                    expectedGrowth = kBlockRows;
+                    expectedGrowth = armilo::kRowsPerBlock;
                     ++figures.blocks;
                     problem = checkBlock(before, rowsBefore);
                 }
@@ -502,7 +505,8 @@ class SequenceRun {
                     return "a note text is empty exactly where it should not be";
                 if (s.DegreeFormulas[f][d].size() != 7) return "a degree formula is not 7 wide";
                 for (const std::string& text : s.DegreeFormulas[f][d])
-                    if (text.empty() != skipped) return "a formula text is empty where it should not be";
+                    if (text.empty() != skipped)
+                        return "a formula text is empty where it should not be";
             }
             const QString& shown = shownBoxes[f];
             const bool marked = s.FamilyMarks[f] != 0;
@@ -538,7 +542,9 @@ class SequenceRun {
 
 // The next click of a random sequence. Chosen items and "annuler" come up often on purpose.
 Click RandomClick(std::mt19937_64& rng, const SequenceRun& run) {
-    const auto below = [&rng](int n) { return static_cast<int>(rng() % static_cast<std::uint64_t>(n)); };
+    const auto below = [&rng](int n) {
+        return static_cast<int>(rng() % static_cast<std::uint64_t>(n));
+    };
     const int roll = below(100);
     Click click{};
     int chosen = -1, count = 7;
@@ -590,7 +596,8 @@ class ClickSequencesTest : public QObject {
 
   private:
     // Plays `clicks` (or, when empty, random ones from `rng`) on a fresh window.
-    void playSequence(const std::vector<Click>& clicks, std::mt19937_64* rng, const QString& origin);
+    void playSequence(const std::vector<Click>& clicks, std::mt19937_64* rng,
+                      const QString& origin);
 
     Figures figures_;
 };
@@ -627,21 +634,22 @@ void ClickSequencesTest::randomSequences() {
         return;
     }
     const std::uint64_t seed = EnvNumber("ARMILO_CLICK_SEED", kDefaultSeed);
-    const auto sequences = static_cast<long>(EnvNumber("ARMILO_CLICK_SEQUENCES", kDefaultSequences));
+    const auto sequences =
+        static_cast<long>(EnvNumber("ARMILO_CLICK_SEQUENCES", kDefaultSequences));
     Figures start = figures_;
     for (long i = 0; i < sequences; ++i) {
         // Each sequence has its own generator, so any one of them can be told apart and replayed.
         std::mt19937_64 rng(seed * 1000003u + static_cast<std::uint64_t>(i));
-        playSequence({}, &rng,
-                     QString("ARMILO_CLICK_SEED=%1, sequence %2").arg(seed).arg(i));
+        playSequence({}, &rng, QString("ARMILO_CLICK_SEED=%1, sequence %2").arg(seed).arg(i));
         if (QTest::currentTestFailed()) return;
     }
-    qInfo("seed %llu: %ld sequences, %ld clicks (%ld on the chosen item), %ld summaries, "
-          "%ld mode tables shown, %ld error boxes",
-          static_cast<unsigned long long>(seed), figures_.sequences - start.sequences,
-          figures_.clicks - start.clicks, figures_.repeats - start.repeats,
-          figures_.summaries - start.summaries, figures_.blocks - start.blocks,
-          figures_.errors - start.errors);
+    qInfo(
+        "seed %llu: %ld sequences, %ld clicks (%ld on the chosen item), %ld summaries, "
+        "%ld mode tables shown, %ld error boxes",
+        static_cast<unsigned long long>(seed), figures_.sequences - start.sequences,
+        figures_.clicks - start.clicks, figures_.repeats - start.repeats,
+        figures_.summaries - start.summaries, figures_.blocks - start.blocks,
+        figures_.errors - start.errors);
 }
 
 void ClickSequencesTest::playSequence(const std::vector<Click>& clicks, std::mt19937_64* rng,
@@ -651,14 +659,15 @@ void ClickSequencesTest::playSequence(const std::vector<Click>& clicks, std::mt1
     const int length = rng != nullptr ? 1 + static_cast<int>((*rng)() % kMaxClicks)
                                       : static_cast<int>(clicks.size());
     const auto fail = [&](const std::string& problem) {
-        const std::string message = origin.toStdString() + "\n  after: " +
-                                    Notation(run.played()) + "\n  broken: " + problem +
+        const std::string message = origin.toStdString() + "\n  after: " + Notation(run.played()) +
+                                    "\n  broken: " + problem +
                                     "\n  replay: ARMILO_CLICK_REPLAY=\"" + Notation(run.played()) +
                                     "\"";
         QFAIL(message.c_str());
     };
     for (int n = 0; n < length; ++n) {
-        const Click click = rng != nullptr ? RandomClick(*rng, run) : clicks[static_cast<std::size_t>(n)];
+        const Click click =
+            rng != nullptr ? RandomClick(*rng, run) : clicks[static_cast<std::size_t>(n)];
         if (std::string problem = run.play(click, figures_); !problem.empty()) return fail(problem);
     }
     if (std::string problem = run.compareWithCli(); !problem.empty())

@@ -114,7 +114,7 @@ inline constexpr FontSpec kWindowFont = {"Gammes", Face::Sans,    11, false, fal
                                          false,    Colour::System};
 
 // Controls with a font of their own; all others take their parent's.
-inline constexpr std::array<FontSpec, 14> kFonts = {{
+inline constexpr std::array<FontSpec, 13> kFonts = {{
     {"L1n", Face::Sans, 19, true, false, true, Colour::Red},
     {"L2eux", Face::Sans, 19, true, false, true, Colour::Green},
     {"L3rois", Face::Sans, 19, true, false, true, Colour::Blue},

@@ -33,20 +33,6 @@ QRadioButton* RadioGroup::itemButton(int index) const {
     return itemButtons_[static_cast<std::size_t>(index)];
 }
 
-void RadioGroup::setBackground(const QColor& colour) {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colour);
-    setPalette(p);
-    setAutoFillBackground(true);
-}
-
-void RadioGroup::setTextColour(const QColor& colour) {
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::ButtonText, colour);
-    setPalette(p);
-}
-
 void RadioGroup::itemPicked(int index) {
     if (index == itemIndex_) return;
     itemIndex_ = index;

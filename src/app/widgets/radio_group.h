@@ -18,14 +18,10 @@ class RadioGroup : public QGroupBox {
 
     int ItemIndex() const { return itemIndex_; }
     const QStringList& Items() const { return items_; }
-    int columns() const { return columns_; }
     int rows() const;
 
     // The button that shows item `index`; nullptr outside the items.
     QRadioButton* itemButton(int index) const;
-
-    void setBackground(const QColor& colour);
-    void setTextColour(const QColor& colour);
 
   signals:
     // Raised after ItemIndex took the item the user picked (mouse or keyboard).

@@ -30,7 +30,20 @@ std::optional<int> ModeItem(std::string_view value) {
     return std::nullopt;
 }
 
-enum class Option { Tonic, Mode, Scale, Cancel, Table, Show, List, Tsv, Help, Version };
+enum class Option {
+    Tonic,
+    Mode,
+    Scale,
+    Cancel,
+    Table,
+    Summary,
+    Show,
+    List,
+    Tsv,
+    Header,
+    Help,
+    Version
+};
 
 struct OptionName {
     std::string_view name;
@@ -38,14 +51,16 @@ struct OptionName {
     bool takesValue;
 };
 
-constexpr std::array<OptionName, 11> kOptions = {{{"--tonic", Option::Tonic, true},
+constexpr std::array<OptionName, 13> kOptions = {{{"--tonic", Option::Tonic, true},
                                                   {"--mode", Option::Mode, true},
                                                   {"--scale", Option::Scale, true},
                                                   {"--cancel", Option::Cancel, true},
                                                   {"--table", Option::Table, true},
+                                                  {"--summary", Option::Summary, false},
                                                   {"--show", Option::Show, false},
                                                   {"--list", Option::List, false},
                                                   {"--tsv", Option::Tsv, false},
+                                                  {"--header", Option::Header, false},
                                                   {"--help", Option::Help, false},
                                                   {"-h", Option::Help, false},
                                                   {"--version", Option::Version, false}}};
@@ -118,6 +133,11 @@ ParseResult ParseArguments(std::span<const std::string> args) {
                 continue;
             }
             switch (option->option) {
+                case Option::Summary:
+                    // Asked for silently: no final --show is implied.
+                    request.actions.push_back({ActionKind::Summary});
+                    printsSomething = true;
+                    break;
                 case Option::Show:
                     request.actions.push_back({ActionKind::Show});
                     printsSomething = true;
@@ -128,6 +148,9 @@ ParseResult ParseArguments(std::span<const std::string> args) {
                     break;
                 case Option::Tsv:
                     request.tsv = true;
+                    break;
+                case Option::Header:
+                    request.header = true;
                     break;
                 case Option::Help:
                     request.help = true;

@@ -7,7 +7,7 @@
 
 namespace armilo::cli {
 
-enum class ActionKind { Tonic, Mode, Scale, Cancel, Show, Table, List };
+enum class ActionKind { Tonic, Mode, Scale, Cancel, Summary, Show, Table, List };
 
 struct Action {
     ActionKind kind;
@@ -20,6 +20,7 @@ struct Request {
     bool help = false;
     bool version = false;
     bool tsv = false;
+    bool header = false;          // with tsv: the column captions before the first table row
     std::vector<Action> actions;  // in the order given; a final Show is added when implied
 };
 

@@ -4,6 +4,7 @@
 
 #include "arguments.h"
 #include "click_session.h"
+#include "export/report_text.h"
 #include "selection/catalogue.h"
 #include "spelling/notation.h"
 #include "table_text.h"
@@ -24,6 +25,7 @@ Actions :
   --scale GAMME      choisit une gamme dans le groupe de sa famille,   --scale "02 -2.."
                      par son libellé ou son numéro                     --scale 2
   --cancel FAMILLE   choisit « annuler » dans le groupe d'une famille  --cancel tonale
+  --summary          « 4: Afficher les gammes », sans rien afficher         --summary
   --show             « 4: Afficher les gammes », puis affiche les sept
                      cases, Edit1 d'abord, une par ligne               --show
   --table FAMILLE    « 5: diatonie » d'une famille, puis affiche les
@@ -37,13 +39,14 @@ Format :
   --tsv              lignes du tableau en cellules séparées par une tabulation, de la
                      première colonne (toujours vide) à la dernière cellule, sans en-tête ;
                      sans --tsv, les lignes sont alignées sous les en-têtes des colonnes
+  --header           avec --tsv : les en-têtes des colonnes en première ligne, une fois
 
 Autres :
   -h, --help         affiche cette aide et s'arrête
       --version      affiche la version et s'arrête
 
 Règles :
-  Sans --show, --table ni --list, un --show est fait à la fin.
+  Sans --summary, --show, --table ni --list, un --show est fait à la fin.
   Un clic sur l'élément déjà choisi d'un groupe ne fait rien, comme dans la fenêtre ;
   « annuler » de la famille sensive ne fait rien non plus.
   Tous les arguments sont vérifiés avant la première action.
@@ -61,6 +64,7 @@ Exemples :
   armilo-cli --tonic A --mode VI --scale 04 --scale 58 --scale 63 --show
   armilo-cli --tonic D --mode III --scale "02 -2.." --show --table tonale
   armilo-cli --show --table 1 --tsv
+  armilo-cli --tonic D --scale 02 --summary --table tonale --tsv --header
   armilo-cli --list
 )";
 
@@ -110,19 +114,22 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
                 case ActionKind::Cancel:
                     session.clickCancel(action.family);
                     break;
+                case ActionKind::Summary:
+                    session.pressShow();
+                    break;
                 case ActionKind::Show:
                     session.pressShow();
                     for (const std::string& text : session.boxes()) out << text << '\n';
                     break;
                 case ActionKind::Table: {
                     const auto rows = session.pressTable(action.family);
-                    if (!rows.empty() && !request.tsv && !headerShown) {
-                        out << AlignedHeader() << '\n';
-                        headerShown = true;
+                    if (request.tsv) {
+                        out << ReportTsv(rows, request.header && !rows.empty() && !headerShown);
+                    } else {
+                        if (!rows.empty() && !headerShown) out << AlignedHeader() << '\n';
+                        for (const ReportRow& row : rows) out << AlignedLine(row) << '\n';
                     }
-                    for (const ReportRow& row : rows) {
-                        out << (request.tsv ? TsvLine(row) : AlignedLine(row)) << '\n';
-                    }
+                    if (!rows.empty()) headerShown = true;
                     break;
                 }
                 case ActionKind::List:

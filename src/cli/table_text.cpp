@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "export/report_text.h"
+
 namespace armilo::cli {
 namespace {
 
@@ -33,12 +35,6 @@ std::size_t CharacterCount(std::string_view utf8) {
     }));
 }
 
-std::string TsvLine(const ReportRow& row) {
-    std::string line;
-    for (const std::string& cell : row) line.append("\t").append(cell);
-    return line;
-}
-
 std::string AlignedHeader() {
     std::vector<std::string_view> cells;
     for (const ReportColumn& column : ReportColumns) cells.push_back(column.caption);
@@ -46,9 +42,8 @@ std::string AlignedHeader() {
 }
 
 std::string AlignedLine(const ReportRow& row) {
-    std::vector<std::string_view> cells{std::string_view()};
-    cells.insert(cells.end(), row.begin(), row.end());
-    return Aligned(cells);
+    const std::vector<std::string> texts = ReportCells(row);
+    return Aligned(std::vector<std::string_view>(texts.begin(), texts.end()));
 }
 
 }  // namespace armilo::cli

@@ -38,21 +38,14 @@ const std::string kFreshSummary =
 
 // "5: diatonie" of tonice after that summary, cell by cell.
 const std::string kFreshBlockTsv = Lines({
-    "\tI\t.00.\t C\t D\t E\t F\t G\t A\t B",
-    "\t\t\t 1\t 2\t 3\t 4\t 5\t 6\t 7",
-    "\tII\t.77.\t D\t E\t F\t G\t A\t B\t C",
-    "\t\t\t 1\t 2\t-3\t 4\t 5\t 6\t-7",
-    "\tIII\t.66.\t E\t F\t G\t A\t B\t C\t D",
-    "\t\t\t 1\t-2\t-3\t 4\t 5\t-6\t-7",
-    "\tIV\t.55.\t F\t G\t A\t B\t C\t D\t E",
-    "\t\t\t 1\t 2\t 3\t+4\t 5\t 6\t 7",
-    "\tV\t.44.\t G\t A\t B\t C\t D\t E\t F",
-    "\t\t\t 1\t 2\t 3\t 4\t 5\t 6\t-7",
-    "\tVI\t.33.\t A\t B\t C\t D\t E\t F\t G",
-    "\t\t\t 1\t 2\t-3\t 4\t 5\t-6\t-7",
-    "\tVII\t.22.\t B\t C\t D\t E\t F\t G\t A",
-    "\t\t\t 1\t-2\t-3\t 4\t-5\t-6\t-7",
-    "\t",
+    "\tI\t.00.\t C\t D\t E\t F\t G\t A\t B", "\t\t\t 1\t 2\t 3\t 4\t 5\t 6\t 7",
+    "\tII\t.77.\t D\t E\t F\t G\t A\t B\t C", "\t\t\t 1\t 2\t-3\t 4\t 5\t 6\t-7",
+    "\tIII\t.66.\t E\t F\t G\t A\t B\t C\t D", "\t\t\t 1\t-2\t-3\t 4\t 5\t-6\t-7",
+    "\tIV\t.55.\t F\t G\t A\t B\t C\t D\t E", "\t\t\t 1\t 2\t 3\t+4\t 5\t 6\t 7",
+    "\tV\t.44.\t G\t A\t B\t C\t D\t E\t F", "\t\t\t 1\t 2\t 3\t 4\t 5\t 6\t-7",
+    "\tVI\t.33.\t A\t B\t C\t D\t E\t F\t G", "\t\t\t 1\t 2\t-3\t 4\t 5\t-6\t-7",
+    "\tVII\t.22.\t B\t C\t D\t E\t F\t G\t A", "\t\t\t 1\t-2\t-3\t 4\t-5\t-6\t-7",
+    "\t\t\t\t\t\t\t\t\t",  // the closing row has ten cells too
 });
 
 const std::string kConversionMessage = "armilo-cli: 'l' n'est pas une valeur entière correcte\n";
@@ -123,6 +116,33 @@ TEST(CliRun, HeaderComesOnceBeforeTheFirstBlock) {
     EXPECT_EQ(std::count(aligned.out.begin(), aligned.out.end(), '\n'), 7 + 1 + 2 * 15);
 }
 
+// --summary is the click without the boxes, so a script reads table rows alone; --header puts
+// the captions once before the first row that is printed, not before a table that appends none.
+TEST(CliRun, SilentSummaryAndTsvHeader) {
+    const std::string header =
+        "8^)\tmodegré\tformode\tmodI\tmodII\tmodIII\tmodIV\tmodV\tmodVI\tmodVII\n";
+    const Outcome rows = RunCli({"--summary", "--table", "tonice", "--tsv"});
+    EXPECT_EQ(rows.status, 0);
+    EXPECT_EQ(rows.out, kFreshBlockTsv);
+    EXPECT_EQ(
+        RunCli({"--table", "1", "--summary", "--table", "1", "--table", "1", "--tsv", "--header"})
+            .out,
+        header + kFreshBlockTsv + kFreshBlockTsv);
+    EXPECT_EQ(RunCli({"--summary"}).out, "");
+
+    const Outcome d =
+        RunCli({"--tonic", "D", "--scale", "02", "--summary", "--table", "tonale", "--tsv"});
+    EXPECT_EQ(d.status, 0);
+    EXPECT_EQ(d.err, "");
+    std::istringstream in(d.out);
+    std::size_t lines = 0;
+    for (std::string line; std::getline(in, line); ++lines) {
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 9) << line;
+    }
+    EXPECT_EQ(lines, 15u);
+    EXPECT_TRUE(d.out.starts_with("\tI\t-2\t D\t-E\t+F\t G\t A\t B\t+C\n")) << d.out;
+}
+
 TEST(CliRun, DMinorBlockAndAModeChosenAfterTheSummary) {
     // Mode I chosen after the summary renames the block but keeps mode III's texts.
     const Outcome r =
@@ -138,7 +158,7 @@ TEST(CliRun, DMinorBlockAndAModeChosenAfterTheSummary) {
     EXPECT_EQ(lines[8], "\t\t\t 1\t-2\t-3\t 4\t 5\t-6\to7");
     EXPECT_EQ(lines[19], "\tII\t-1\t-C\t D\t-E\t F\t G\t A\t-B");
     EXPECT_EQ(lines[20], "\t\t\t 1\t+2\t 3\t+4\t+5\t+6\t 7");
-    EXPECT_EQ(lines[21], "\t");
+    EXPECT_EQ(lines[21], "\t\t\t\t\t\t\t\t\t");
     EXPECT_EQ(lines[22], "\tI\t-2\t D\t-E\t F\t G\t A\t-B\t-C");
     EXPECT_EQ(lines[23], "\t\t\t 1\t-2\t-3\t 4\t 5\t-6\to7");
 }

@@ -26,6 +26,9 @@
 #include "widgets/radio_group.h"
 #include "widgets/report_list.h"
 
+using armilo::ui::RadioGroup;
+using armilo::ui::ReportList;
+
 namespace {
 
 // Rows in the list once 10,000 presses of 15 rows each went before.

@@ -1,57 +1,20 @@
 // The stored layout of the main window: every place, font, colour and radio arrangement in one
-// set of tables, read once when the window builds its controls. Values are pixels at 96 dpi;
+// set of tables, read once when the window builds its controls. Each row names the TGammes member
+// it fills, so a row for a control the window lacks does not compile. Values are pixels at 96 dpi;
 // Qt's high-DPI scaling carries them to other screens.
 #pragma once
 
 #include <array>
 #include <string_view>
 
+#include "gammes_window.h"
+
 namespace gammes_layout {
 
 // Outer rectangle for the window; parent client coordinates for everything else.
 struct Place {
-    std::string_view name;
     int left, top, width, height;
 };
-
-// In creation order, which is also the tab order and the stacking order (later rows above).
-// Tab sheets have no place: each fills the page area of PCgamma.
-inline constexpr std::array<Place, 32> kPlaces = {{
-    {"Gammes", 49, 153, 963, 582},
-    {"L1n", 8, 24, 27, 24},
-    {"L2eux", 200, 40, 50, 24},
-    {"L3rois", 8, 112, 48, 24},
-    {"Lq4tre", 8, 328, 64, 24},
-    {"Lc5nq", 456, 64, 44, 24},
-    {"Label1", 464, 16, 459, 26},
-    {"RGtonalite", 8, 48, 177, 57},
-    {"RGmodalite", 200, 64, 201, 57},
-    {"PCgamma", 8, 136, 441, 185},
-    {"RGtone", 0, 0, 433, 153},  // the same place on every tab sheet
-    {"Baffiche", 8, 520, 361, 25},
-    {"Edit1", 8, 352, 361, 21},
-    {"Edit2", 8, 376, 361, 21},
-    {"Edit3", 8, 400, 361, 21},
-    {"Edit4", 8, 424, 361, 21},
-    {"Edit5", 8, 448, 361, 21},
-    {"Edit6", 8, 472, 361, 21},
-    {"Edit7", 8, 496, 361, 21},
-    // Each button covers the right-most pixel column of its summary box.
-    {"Bdiaton1", 368, 352, 81, 17},
-    {"Bdiaton2", 368, 376, 81, 17},
-    {"Bdiaton3", 368, 400, 81, 17},
-    {"Bdiaton4", 368, 424, 81, 17},
-    {"Bdiaton5", 368, 448, 81, 17},
-    {"Bdiaton6", 368, 472, 81, 17},
-    {"Bdiaton7", 368, 496, 81, 17},
-    {"ListView1", 456, 88, 481, 457},
-}};
-
-constexpr const Place& PlaceOf(std::string_view name) {
-    for (const Place& place : kPlaces)
-        if (place.name == name) return place;
-    return kPlaces[0];
-}
 
 enum class Colour {
     System,        // the toolkit's own colour for the role
@@ -102,69 +65,169 @@ enum class Face {
     Narrow,   // "Arial Narrow"
 };
 
-struct FontSpec {
-    std::string_view controls;  // a control name, or a prefix ending in '*' for a numbered run
+struct Font {
     Face face;
     int pixels;
-    bool bold, italic, underline;
-    Colour colour;
+    bool bold = false, italic = false, underline = false;
+    Colour colour = Colour::System;  // of the text
 };
 
-inline constexpr FontSpec kWindowFont = {"Gammes", Face::Sans,    11, false, false,
-                                         false,    Colour::System};
+template <class Widget>
+using Member = Widget* TGammes::*;
 
-// Controls with a font of their own; all others take their parent's.
-inline constexpr std::array<FontSpec, 13> kFonts = {{
-    {"L1n", Face::Sans, 19, true, false, true, Colour::Red},
-    {"L2eux", Face::Sans, 19, true, false, true, Colour::Green},
-    {"L3rois", Face::Sans, 19, true, false, true, Colour::Blue},
-    {"Lq4tre", Face::Sans, 19, true, false, true, Colour::Yellow},
-    {"Lc5nq", Face::Sans, 19, true, false, true, Colour::White},
-    {"Label1", Face::Display, 21, true, true, true, Colour::Maroon},
-    {"RGtonalite", Face::Sans, 11, true, false, false, Colour::White},
-    {"RGmodalite", Face::Sans, 11, true, false, false, Colour::White},
-    {"PCgamma", Face::Sans, 11, true, false, false, Colour::System},
-    {"Baffiche", Face::Sans, 13, true, false, false, Colour::System},
-    {"Edit*", Face::Sans, 11, true, false, false, Colour::Navy},
-    {"Bdiaton*", Face::Sans, 11, true, true, true, Colour::Blue},
-    {"ListView1", Face::Narrow, 13, false, false, false, Colour::System},
-}};
-
-struct LabelSpec {
+struct Window {
     std::string_view name;
     std::string_view caption;
+    Place outer;
+    Font font;
+    Colour background;
 };
 
-// The five step labels stand 24 pixels above the control of their step.
-inline constexpr std::array<LabelSpec, 6> kLabels = {{
-    {"L1n", "Un"},
-    {"L2eux", "Deux"},
-    {"L3rois", "Trois"},
-    {"Lq4tre", "Quatre"},
-    {"Lc5nq", "Cinq"},
-    {"Label1", "dorvela vous offre, cette calculette gammique"},
-}};
-
-struct GroupSpec {
+struct Label {
     std::string_view name;
+    Member<QLabel> member;
     std::string_view caption;
+    Place place;  // a label fits its caption; this is the caption's size in the label's font
+    Font font;
+    Colour background = Colour::System;  // System: transparent
+};
+
+// The tonic and the mode group; their items come from the core.
+struct Group {
+    std::string_view name;
+    Member<armilo::ui::RadioGroup> member;
+    std::string_view caption;
+    Place place;
+    int columns;
+    Font font;
+    Colour background;
+};
+
+using Handler = void (TGammes::*)();
+
+// A family's radio group, on its tab sheet; both are named and captioned by the catalogue.
+struct FamilyGroup {
+    Member<QWidget> sheet;
+    Member<armilo::ui::RadioGroup> member;
     int columns;
     Colour background;  // System: the tab sheet's
+    Handler click;      // nullptr: the group is bound to nothing
 };
 
-inline constexpr GroupSpec kTonicGroup = {"RGtonalite", "tonalite", 3, Colour::Fuchsia};
-inline constexpr GroupSpec kModeGroup = {"RGmodalite", "modalite", 3, Colour::AppWorkSpace};
+struct Box {
+    std::string_view name;
+    Member<armilo::ui::EditBox> member;
+    Place place;
+};
 
-// Family groups by family index; names and captions come from the catalogue.
-inline constexpr std::array<int, 7> kFamilyColumns = {1, 1, 3, 1, 6, 6, 1};
-inline constexpr std::array<Colour, 7> kFamilyBackgrounds = {
-    Colour::SkyBlue, Colour::System, Colour::System, Colour::System,
-    Colour::System,  Colour::System, Colour::System};
+struct Button {
+    std::string_view name;
+    Member<QPushButton> member;
+    Place place;
+    Handler click;
+};
 
-inline constexpr Colour kWindowColour = Colour::SkyBlue;
-inline constexpr std::string_view kCaption = "Armilo";
-inline constexpr std::string_view kSummaryCaption = "4: Afficher les gammes";
-inline constexpr std::string_view kModeTableCaption = "5: diatonie";
-inline constexpr int kListBorderWidth = 2;
+// One scale family: its group, its summary box and the « 5: diatonie » button beside the box.
+struct Family {
+    FamilyGroup group;
+    Box box;
+    Button button;
+};
+
+template <class Widget>
+struct Control {
+    std::string_view name;
+    Member<Widget> member;
+    Place place;
+    Font font;
+};
+
+constexpr Font StepFont(Colour colour) { return {Face::Sans, 19, true, false, true, colour}; }
+
+struct Tables {
+    static constexpr Window kWindow = {
+        "Gammes",
+        "Armilo",
+        {49, 153, 963, 582},
+        {Face::Sans, 11, false, false, false, Colour::System},
+        Colour::SkyBlue,
+    };
+
+    // In creation order, which is also the tab order and the stacking order (later rows above).
+    // The five step labels stand 24 pixels above the control of their step.
+    static constexpr std::array<Label, 6> kLabels = {{
+        {"L1n", &TGammes::L1n, "Un", {8, 24, 27, 24}, StepFont(Colour::Red), Colour::System},
+        {"L2eux", &TGammes::L2eux, "Deux", {200, 40, 50, 24}, StepFont(Colour::Green)},
+        {"L3rois", &TGammes::L3rois, "Trois", {8, 112, 48, 24}, StepFont(Colour::Blue)},
+        {"Lq4tre", &TGammes::Lq4tre, "Quatre", {8, 328, 64, 24}, StepFont(Colour::Yellow)},
+        {"Lc5nq", &TGammes::Lc5nq, "Cinq", {456, 64, 44, 24}, StepFont(Colour::White)},
+        {"Label1",
+         &TGammes::Label1,
+         "dorvela vous offre, cette calculette gammique",
+         {464, 16, 459, 26},
+         {Face::Display, 21, true, true, true, Colour::Maroon},
+         Colour::SkyBlue},
+    }};
+
+    static constexpr Font kChoiceFont = {Face::Sans, 11, true, false, false, Colour::White};
+    static constexpr std::array<Group, 2> kGroups = {{
+        {"RGtonalite",
+         &TGammes::RGtonalite,
+         "tonalite",
+         {8, 48, 177, 57},
+         3,
+         kChoiceFont,
+         Colour::Fuchsia},
+        {"RGmodalite",
+         &TGammes::RGmodalite,
+         "modalite",
+         {200, 64, 201, 57},
+         3,
+         kChoiceFont,
+         Colour::AppWorkSpace},
+    }};
+
+    // Tab sheets have no place: each fills the page area. Sheets and family groups take its font.
+    static constexpr Control<QTabWidget> kPages = {
+        "PCgamma", &TGammes::PCgamma, {8, 136, 441, 185}, {Face::Sans, 11, true, false, false}};
+    static constexpr Place kFamilyGroupPlace = {0, 0, 433, 153};  // on every tab sheet
+
+    static constexpr Control<QPushButton> kSummaryButton = {
+        "Baffiche", &TGammes::Baffiche, {8, 520, 361, 25}, {Face::Sans, 13, true, false, false}};
+    static constexpr std::string_view kSummaryCaption = "4: Afficher les gammes";
+
+    // By family index, in tab order. Each button covers the right-most pixel column of its box.
+    static constexpr std::array<Family, 7> kFamilies = {{
+        {{&TGammes::tonice, &TGammes::RGtone, 1, Colour::SkyBlue, &TGammes::RGtoneClick},
+         {"Edit1", &TGammes::Edit1, {8, 352, 361, 21}},
+         {"Bdiaton1", &TGammes::Bdiaton1, {368, 352, 81, 17}, &TGammes::Bdiaton1Click}},
+        {{&TGammes::tonale, &TGammes::RGatone, 1, Colour::System, &TGammes::RGatoneClick},
+         {"Edit2", &TGammes::Edit2, {8, 376, 361, 21}},
+         {"Bdiaton2", &TGammes::Bdiaton2, {368, 376, 81, 17}, &TGammes::Bdiaton2Click}},
+        {{&TGammes::melode, &TGammes::RGmelo, 3, Colour::System, &TGammes::RGmeloClick},
+         {"Edit3", &TGammes::Edit3, {8, 400, 361, 21}},
+         {"Bdiaton3", &TGammes::Bdiaton3, {368, 400, 81, 17}, &TGammes::Bdiaton3Click}},
+        {{&TGammes::median, &TGammes::RGmedi, 1, Colour::System, &TGammes::RGmediClick},
+         {"Edit4", &TGammes::Edit4, {8, 424, 361, 21}},
+         {"Bdiaton4", &TGammes::Bdiaton4, {368, 424, 81, 17}, &TGammes::Bdiaton4Click}},
+        {{&TGammes::domine, &TGammes::RGdomi, 6, Colour::System, &TGammes::RGdomiClick},
+         {"Edit5", &TGammes::Edit5, {8, 448, 361, 21}},
+         {"Bdiaton5", &TGammes::Bdiaton5, {368, 448, 81, 17}, &TGammes::Bdiaton5Click}},
+        {{&TGammes::harmone, &TGammes::RGharmo, 6, Colour::System, &TGammes::RGharmoClick},
+         {"Edit6", &TGammes::Edit6, {8, 472, 361, 21}},
+         {"Bdiaton6", &TGammes::Bdiaton6, {368, 472, 81, 17}, &TGammes::Bdiaton6Click}},
+        // RGsens is bound to nothing: choosing its only item leaves the state alone.
+        {{&TGammes::sensive, &TGammes::RGsens, 1, Colour::System, nullptr},
+         {"Edit7", &TGammes::Edit7, {8, 496, 361, 21}},
+         {"Bdiaton7", &TGammes::Bdiaton7, {368, 496, 81, 17}, &TGammes::Bdiaton7Click}},
+    }};
+    static constexpr Font kSummaryBoxFont = {Face::Sans, 11, true, false, false, Colour::Navy};
+    static constexpr Font kModeTableButtonFont = {Face::Sans, 11, true, true, true, Colour::Blue};
+    static constexpr std::string_view kModeTableCaption = "5: diatonie";
+
+    static constexpr Control<armilo::ui::ReportList> kReport = {
+        "ListView1", &TGammes::ListView1, {456, 88, 481, 457}, {Face::Narrow, 13}};
+    static constexpr int kReportBorderWidth = 2;
+};
 
 }  // namespace gammes_layout

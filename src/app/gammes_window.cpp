@@ -25,6 +25,9 @@
 namespace {
 
 using namespace gammes_layout;
+using armilo::ui::EditBox;
+using armilo::ui::RadioGroup;
+using armilo::ui::ReportList;
 
 QString Text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -43,16 +46,7 @@ std::vector<std::string> Captions(const RadioGroup& group) {
     return captions;
 }
 
-QRect RectOf(std::string_view name) {
-    const Place& place = PlaceOf(name);
-    return {place.left, place.top, place.width, place.height};
-}
-
-bool Matches(std::string_view pattern, std::string_view name) {
-    if (!pattern.empty() && pattern.back() == '*')
-        return name.substr(0, pattern.size() - 1) == pattern.substr(0, pattern.size() - 1);
-    return pattern == name;
-}
+QRect RectOf(const Place& place) { return {place.left, place.top, place.width, place.height}; }
 
 // The first installed of two families. Qt would pick the same one from a family list, but a list
 // also makes it look up every fallback font for every engine up front; with a single family it
@@ -66,7 +60,7 @@ QString FirstInstalled(const QString& preferred, const QString& alternative) {
     return alternative;
 }
 
-QFont FontOf(const FontSpec& style) {
+QFont FontOf(const Font& style) {
     QFont font;
     switch (style.face) {
         case Face::Sans: {
@@ -124,148 +118,126 @@ void SetBackground(QWidget* widget, Colour colour) {
     widget->setAutoFillBackground(true);
 }
 
-// Applies the stored font of the control `name`, if it has one of its own.
-void ApplyFont(QWidget* widget, std::string_view name) {
-    for (const FontSpec& style : kFonts) {
-        if (!Matches(style.controls, name)) continue;
-        widget->setFont(FontOf(style));
-        SetTextColour(widget, style.colour);
-        return;
-    }
+void SetFont(QWidget* widget, const Font& font) {
+    widget->setFont(FontOf(font));
+    SetTextColour(widget, font.colour);
 }
 
-template <class Control, class... Args>
-Control* Make(std::string_view name, QWidget* parent, Args&&... args) {
-    auto* control = new Control(std::forward<Args>(args)..., parent);
+template <class Widget, class... Args>
+Widget* Make(std::string_view name, QWidget* parent, Args&&... args) {
+    auto* control = new Widget(std::forward<Args>(args)..., parent);
     control->setObjectName(Text(name));
-    ApplyFont(control, name);
     return control;
 }
 
-// Places a control at its stored rectangle.
-template <class Control>
-Control* Placed(Control* control) {
-    control->setGeometry(RectOf(control->objectName().toStdString()));
+// Makes a control with its own font at its stored place.
+template <class Widget, class... Args>
+Widget* Placed(std::string_view name, const Place& place, const Font& font, QWidget* parent,
+               Args&&... args) {
+    Widget* control = Make<Widget>(name, parent, std::forward<Args>(args)...);
+    SetFont(control, font);
+    control->setGeometry(RectOf(place));
     return control;
 }
 
 }  // namespace
 
 TGammes::TGammes(armilo::CalculatorState& state, QWidget* parent) : QWidget(parent), state_(state) {
-    setObjectName(Text(PlaceOf("Gammes").name));
-    setWindowTitle(Text(kCaption));
+    const Window& window = Tables::kWindow;
+    setObjectName(Text(window.name));
+    setWindowTitle(Text(window.caption));
     setWindowIcon(QIcon(QStringLiteral(":/icons/org.armilo.Armilo.png")));
-    setFont(FontOf(kWindowFont));
-    SetBackground(this, kWindowColour);
+    setFont(FontOf(window.font));
+    SetBackground(this, window.background);
     createControls();
     connectHandlers();
 
     // Without a window manager the outer and the client rectangle are the same; with one,
     // fitFrameToStoredSize takes the frame off once its size is known.
-    const Place& outer = PlaceOf("Gammes");
-    resize(outer.width, outer.height);
-    move(outer.left, outer.top);
+    resize(window.outer.width, window.outer.height);
+    move(window.outer.left, window.outer.top);
 }
 
 void TGammes::createControls() {
     // Rows in creation order: later siblings lie above earlier ones and follow them in tab order.
-    for (const LabelSpec& row : kLabels) {
-        auto* label = Placed(Make<QLabel>(row.name, this, Text(row.caption)));
+    for (const Label& row : Tables::kLabels) {
+        auto* label = Placed<QLabel>(row.name, row.place, row.font, this, Text(row.caption));
         // A label fits its caption; the stored size is that of the caption in its own font.
         label->resize(label->sizeHint().expandedTo(label->size()));
-        if (row.name == "L1n") L1n = label;
-        if (row.name == "L2eux") L2eux = label;
-        if (row.name == "L3rois") L3rois = label;
-        if (row.name == "Lq4tre") Lq4tre = label;
-        if (row.name == "Lc5nq") Lc5nq = label;
-        if (row.name == "Label1") Label1 = label;
+        SetBackground(label, row.background);  // opaque where it has a colour
+        this->*row.member = label;
     }
-    SetBackground(Label1, kWindowColour);  // opaque, in the window's colour
 
     QStringList tonicItems;
     for (char letter : armilo::LetterOrder) tonicItems << QString(QChar::fromLatin1(letter));
-    RGtonalite = Placed(Make<RadioGroup>(kTonicGroup.name, this, Text(kTonicGroup.caption),
-                                         tonicItems, kTonicGroup.columns));
-    SetBackground(RGtonalite, kTonicGroup.background);
-    RGmodalite = Placed(Make<RadioGroup>(kModeGroup.name, this, Text(kModeGroup.caption),
-                                         Texts(armilo::ModeCaptions), kModeGroup.columns));
-    SetBackground(RGmodalite, kModeGroup.background);
+    const std::array<QStringList, 2> groupItems = {tonicItems, Texts(armilo::ModeCaptions)};
+    for (std::size_t g = 0; g < Tables::kGroups.size(); ++g) {
+        const Group& row = Tables::kGroups[g];
+        auto* group = Placed<RadioGroup>(row.name, row.place, row.font, this, Text(row.caption),
+                                         groupItems[g], row.columns);
+        SetBackground(group, row.background);
+        this->*row.member = group;
+    }
 
-    PCgamma = Placed(Make<QTabWidget>("PCgamma", this));
-    std::array<QWidget*, 7> sheets{};
-    std::array<RadioGroup*, 7> groups{};
+    const auto& pages = Tables::kPages;
+    PCgamma = Placed<QTabWidget>(pages.name, pages.place, pages.font, this);
     const auto families = armilo::Families();
     for (int k = 0; k < armilo::kFamilyCount; ++k) {
+        const Family& row = Tables::kFamilies[static_cast<std::size_t>(k)];
         const armilo::FamilyInfo& family = families[static_cast<std::size_t>(k)];
         auto* sheet = Make<QWidget>(family.name, nullptr);
         PCgamma->addTab(sheet, Text(family.name));
         auto* group = Make<RadioGroup>(family.groupName, sheet, Text(family.groupTitle),
-                                       Texts(armilo::FamilyItems(k)),
-                                       kFamilyColumns[static_cast<std::size_t>(k)]);
-        group->setGeometry(RectOf("RGtone"));
-        SetBackground(group, kFamilyBackgrounds[static_cast<std::size_t>(k)]);
-        sheets[static_cast<std::size_t>(k)] = sheet;
-        groups[static_cast<std::size_t>(k)] = group;
+                                       Texts(armilo::FamilyItems(k)), row.group.columns);
+        group->setGeometry(RectOf(Tables::kFamilyGroupPlace));
+        SetBackground(group, row.group.background);
+        this->*row.group.sheet = sheet;
+        this->*row.group.member = group;
     }
     PCgamma->setCurrentIndex(0);
-    tonice = sheets[0], tonale = sheets[1], melode = sheets[2], median = sheets[3];
-    domine = sheets[4], harmone = sheets[5], sensive = sheets[6];
-    RGtone = groups[0], RGatone = groups[1], RGmelo = groups[2], RGmedi = groups[3];
-    RGdomi = groups[4], RGharmo = groups[5], RGsens = groups[6];
 
-    Baffiche = Placed(Make<QPushButton>("Baffiche", this, Text(kSummaryCaption)));
+    const auto& summary = Tables::kSummaryButton;
+    Baffiche = Placed<QPushButton>(summary.name, summary.place, summary.font, this,
+                                   Text(Tables::kSummaryCaption));
 
-    for (std::size_t k = 0; k < summaryBoxes_.size(); ++k) {
-        const std::string name = "Edit" + std::to_string(k + 1);
+    for (std::size_t k = 0; k < Tables::kFamilies.size(); ++k) {
+        const Family& row = Tables::kFamilies[k];
         // The text goes in after the box's own font: a box made with its text first lays it
         // out in the toolkit's default font.
-        summaryBoxes_[k] = Placed(Make<EditBox>(name, this));
-        summaryBoxes_[k]->replaceText(Text(armilo::EditStartTexts[k]));
+        auto* box = Placed<EditBox>(row.box.name, row.box.place, Tables::kSummaryBoxFont, this);
+        box->replaceText(Text(armilo::EditStartTexts[k]));
+        this->*row.box.member = box;
     }
-    Edit1 = summaryBoxes_[0], Edit2 = summaryBoxes_[1], Edit3 = summaryBoxes_[2];
-    Edit4 = summaryBoxes_[3], Edit5 = summaryBoxes_[4], Edit6 = summaryBoxes_[5];
-    Edit7 = summaryBoxes_[6];
-
-    std::array<QPushButton*, 7> modeTableButtons{};
-    for (std::size_t k = 0; k < modeTableButtons.size(); ++k) {
-        const std::string name = "Bdiaton" + std::to_string(k + 1);
-        modeTableButtons[k] = Placed(Make<QPushButton>(name, this, Text(kModeTableCaption)));
+    for (const Family& row : Tables::kFamilies) {
+        const Button& button = row.button;
+        this->*button.member =
+            Placed<QPushButton>(button.name, button.place, Tables::kModeTableButtonFont, this,
+                                Text(Tables::kModeTableCaption));
     }
-    Bdiaton1 = modeTableButtons[0], Bdiaton2 = modeTableButtons[1];
-    Bdiaton3 = modeTableButtons[2], Bdiaton4 = modeTableButtons[3];
-    Bdiaton5 = modeTableButtons[4], Bdiaton6 = modeTableButtons[5];
-    Bdiaton7 = modeTableButtons[6];
 
-    QList<ReportColumnSpec> columns;
+    QList<ReportList::Column> columns;
     for (const armilo::ReportColumn& column : armilo::ReportColumns)
         columns.push_back({Text(column.caption), column.width});
-    ListView1 = Placed(Make<ReportList>("ListView1", this, columns));
-    ListView1->setBorderWidth(kListBorderWidth);
+    const auto& report = Tables::kReport;
+    ListView1 = Placed<ReportList>(report.name, report.place, report.font, this, columns);
+    ListView1->setBorderWidth(Tables::kReportBorderWidth);
 }
 
 void TGammes::connectHandlers() {
     // Every handler runs through the guard; a lambda's context object is the window itself.
     const auto bind = [this](auto* control, auto signal, void (TGammes::*handler)()) {
-        connect(control, signal, this,
-                [this, handler] { RunGuarded(this, [this, handler] { (this->*handler)(); }); });
+        connect(control, signal, this, [this, handler] {
+            armilo::ui::RunGuarded(this, [this, handler] { (this->*handler)(); });
+        });
     };
     bind(RGtonalite, &RadioGroup::clicked, &TGammes::RGtonaliteClick);
     bind(RGmodalite, &RadioGroup::clicked, &TGammes::RGmodaliteClick);
-    bind(RGtone, &RadioGroup::clicked, &TGammes::RGtoneClick);
-    bind(RGatone, &RadioGroup::clicked, &TGammes::RGatoneClick);
-    bind(RGmelo, &RadioGroup::clicked, &TGammes::RGmeloClick);
-    bind(RGmedi, &RadioGroup::clicked, &TGammes::RGmediClick);
-    bind(RGdomi, &RadioGroup::clicked, &TGammes::RGdomiClick);
-    bind(RGharmo, &RadioGroup::clicked, &TGammes::RGharmoClick);
-    // RGsens is bound to nothing: choosing its only item leaves the state alone.
+    for (const Family& row : Tables::kFamilies)
+        if (row.group.click != nullptr)
+            bind(this->*row.group.member, &RadioGroup::clicked, row.group.click);
     bind(Baffiche, &QPushButton::clicked, &TGammes::BafficheClick);
-    bind(Bdiaton1, &QPushButton::clicked, &TGammes::Bdiaton1Click);
-    bind(Bdiaton2, &QPushButton::clicked, &TGammes::Bdiaton2Click);
-    bind(Bdiaton3, &QPushButton::clicked, &TGammes::Bdiaton3Click);
-    bind(Bdiaton4, &QPushButton::clicked, &TGammes::Bdiaton4Click);
-    bind(Bdiaton5, &QPushButton::clicked, &TGammes::Bdiaton5Click);
-    bind(Bdiaton6, &QPushButton::clicked, &TGammes::Bdiaton6Click);
-    bind(Bdiaton7, &QPushButton::clicked, &TGammes::Bdiaton7Click);
+    for (const Family& row : Tables::kFamilies)
+        bind(this->*row.button.member, &QPushButton::clicked, row.button.click);
 }
 
 bool TGammes::event(QEvent* event) {
@@ -281,7 +253,7 @@ void TGammes::fitFrameToStoredSize() {
     const QSize frame = frameGeometry().size() - geometry().size();
     if (frame.isEmpty()) return;  // no frame drawn (yet)
     frameFitted_ = true;
-    const Place& outer = PlaceOf("Gammes");
+    const Place& outer = Tables::kWindow.outer;
     resize(outer.width - frame.width(), outer.height - frame.height());
     move(outer.left, outer.top);
 }
@@ -308,8 +280,9 @@ void TGammes::RGsensClick() { chooseScale(6, *RGsens); }
 
 void TGammes::BafficheClick() {
     for (const armilo::BoxWrite& write : armilo::RunSummary(state_, Captions(*RGmodalite))) {
-        if (write.box < 1 || write.box > static_cast<int>(summaryBoxes_.size())) continue;
-        summaryBoxes_[static_cast<std::size_t>(write.box - 1)]->replaceText(Text(write.text));
+        if (write.box < 1 || write.box > static_cast<int>(Tables::kFamilies.size())) continue;
+        const Family& row = Tables::kFamilies[static_cast<std::size_t>(write.box - 1)];
+        (this->*row.box.member)->replaceText(Text(write.text));
     }
 }
 

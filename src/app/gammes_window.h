@@ -11,16 +11,22 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
 
 #include "selection/calculator_state.h"
 
 class QLabel;
 class QPushButton;
 class QTabWidget;
+
+namespace armilo::ui {
 class RadioGroup;
 class EditBox;
 class ReportList;
+}  // namespace armilo::ui
+
+namespace gammes_layout {
+struct Tables;
+}
 
 class TGammes : public QWidget {
     Q_OBJECT
@@ -52,6 +58,12 @@ class TGammes : public QWidget {
     bool event(QEvent* event) override;
 
   private:
+    using RadioGroup = armilo::ui::RadioGroup;
+    using EditBox = armilo::ui::EditBox;
+    using ReportList = armilo::ui::ReportList;
+    // The layout tables name the members they fill.
+    friend struct gammes_layout::Tables;
+
     void createControls();
     // Sizes the window so that its outer rectangle, frame included, is the stored one.
     void fitFrameToStoredSize();
@@ -101,7 +113,4 @@ class TGammes : public QWidget {
     QPushButton* Bdiaton7 = nullptr;
     ReportList* ListView1 = nullptr;
     QLabel* Label1 = nullptr;
-
-    // The same controls by family, for the writes the core addresses by number.
-    std::array<EditBox*, 7> summaryBoxes_{};
 };

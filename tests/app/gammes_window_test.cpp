@@ -17,6 +17,10 @@
 #include "widgets/radio_group.h"
 #include "widgets/report_list.h"
 
+using armilo::ui::EditBox;
+using armilo::ui::RadioGroup;
+using armilo::ui::ReportList;
+
 namespace {
 
 const char* const kGroups[] = {"RGtonalite", "RGmodalite", "RGtone",  "RGatone", "RGmelo",

@@ -8,6 +8,9 @@
 #include "widgets/radio_group.h"
 #include "widgets/report_list.h"
 
+using armilo::ui::RadioGroup;
+using armilo::ui::ReportList;
+
 class WidgetsTest : public QObject {
     Q_OBJECT
 

@@ -38,6 +38,10 @@
 #include "widgets/radio_group.h"
 #include "widgets/report_list.h"
 
+using armilo::ui::EditBox;
+using armilo::ui::RadioGroup;
+using armilo::ui::ReportList;
+
 namespace {
 
 using armilo::CalculatorState;

@@ -18,6 +18,10 @@
 #include "widgets/radio_group.h"
 #include "widgets/report_list.h"
 
+using armilo::ui::EditBox;
+using armilo::ui::RadioGroup;
+using armilo::ui::ReportList;
+
 namespace {
 
 int failures = 0;
@@ -55,19 +59,21 @@ void AnswerNextErrorBox(int* seen) {
 
 void Session(TGammes& window) {
     const auto rows = [&] { return window.findChild<ReportList*>("ListView1")->rowCount(); };
-    const auto box = [&](int n) { return window.findChild<EditBox*>(QString("Edit%1").arg(n))->text(); };
+    const auto box = [&](int n) {
+        return window.findChild<EditBox*>(QString("Edit%1").arg(n))->text();
+    };
 
-    Pick(window, "RGtonalite", 1);           // D
-    Pick(window, "RGmodalite", 2);           // III
-    Pick(window, "RGatone", 0, 1);           // 02 -2..
-    Pick(window, "RGmelo", 1, 2);            // 08 -23.
+    Pick(window, "RGtonalite", 1);  // D
+    Pick(window, "RGmodalite", 2);  // III
+    Pick(window, "RGatone", 0, 1);  // 02 -2..
+    Pick(window, "RGmelo", 1, 2);   // 08 -23.
     Press(window, "Baffiche");
     Expect(box(2) == QString::fromUtf8("Tonale  n° 02 -2.. ( III )  D-E F G A-B-C"), "Edit2");
     Press(window, "Bdiaton2");
     Press(window, "Bdiaton3");
     Expect(rows() == 30, "two mode tables");
 
-    Pick(window, "RGatone", 3, 1);           // annuler
+    Pick(window, "RGatone", 3, 1);  // annuler
     int errorBoxes = 0;
     AnswerNextErrorBox(&errorBoxes);
     Press(window, "Bdiaton2");

@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+namespace armilo::ui {
+
 class EditBox : public QLineEdit {
     Q_OBJECT
 
@@ -16,3 +18,5 @@ class EditBox : public QLineEdit {
         setCursorPosition(0);
     }
 };
+
+}  // namespace armilo::ui

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <exception>
 
+namespace armilo::ui {
+
 void ShowErrorBox(QWidget* parent, const QString& message) {
     QMessageBox::critical(parent, QApplication::applicationDisplayName(), message, QMessageBox::Ok);
 }
@@ -25,3 +27,5 @@ void RunGuarded(QWidget* parent, const std::function<void()>& handler) noexcept 
         // Nothing left to report with; the loop must go on.
     }
 }
+
+}  // namespace armilo::ui

@@ -5,6 +5,8 @@
 #include <QRadioButton>
 #include <algorithm>
 
+namespace armilo::ui {
+
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns,
                        QWidget* parent)
     : QGroupBox(caption, parent),
@@ -67,3 +69,5 @@ void RadioGroup::arrangeItems() {
                                      cellHeight);
     }
 }
+
+}  // namespace armilo::ui

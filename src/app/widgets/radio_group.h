@@ -9,6 +9,8 @@
 class QButtonGroup;
 class QRadioButton;
 
+namespace armilo::ui {
+
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 
@@ -41,3 +43,5 @@ class RadioGroup : public QGroupBox {
     QButtonGroup* buttons_;
     std::vector<QRadioButton*> itemButtons_;
 };
+
+}  // namespace armilo::ui

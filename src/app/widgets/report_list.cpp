@@ -15,6 +15,8 @@
 #include <limits>
 #include <stdexcept>
 
+namespace armilo::ui {
+
 void ReportListRows::append(const QList<QStringList>& rows) {
     std::size_t cells = 0;
     std::size_t chars = 0;
@@ -79,7 +81,7 @@ class ReportListCaptions : public QAbstractTableModel {
     QStringList captions_;
 };
 
-QStringList CaptionsOf(const QList<ReportColumnSpec>& columns) {
+QStringList CaptionsOf(const QList<ReportList::Column>& columns) {
     QStringList captions;
     for (const auto& column : columns) captions << column.caption;
     return captions;
@@ -87,7 +89,7 @@ QStringList CaptionsOf(const QList<ReportColumnSpec>& columns) {
 
 }  // namespace
 
-ReportList::ReportList(const QList<ReportColumnSpec>& columns, QWidget* parent)
+ReportList::ReportList(const QList<Column>& columns, QWidget* parent)
     : QAbstractScrollArea(parent),
       rows_(std::max(0, static_cast<int>(columns.size()) - 1)),
       columnCount_(static_cast<int>(columns.size())),
@@ -284,3 +286,5 @@ void ReportList::paintEvent(QPaintEvent* event) {
         painter.drawLine(x, dirty.top(), x, bottom);
     }
 }
+
+}  // namespace armilo::ui

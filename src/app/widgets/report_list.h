@@ -17,6 +17,8 @@
 class QAbstractItemModel;
 class QHeaderView;
 
+namespace armilo::ui {
+
 // The rows' texts, end to end in one store: a few bytes a cell instead of a string each.
 class ReportListRows {
   public:
@@ -37,16 +39,16 @@ class ReportListRows {
     std::deque<std::uint32_t> rowEnds_;   // end of each row's cells in cellEnds_
 };
 
-struct ReportColumnSpec {
-    QString caption;
-    int width;
-};
-
 class ReportList : public QAbstractScrollArea {
     Q_OBJECT
 
   public:
-    explicit ReportList(const QList<ReportColumnSpec>& columns, QWidget* parent = nullptr);
+    struct Column {
+        QString caption;
+        int width;
+    };
+
+    explicit ReportList(const QList<Column>& columns, QWidget* parent = nullptr);
     ~ReportList() override;
 
     void appendRows(const QList<QStringList>& subItems);
@@ -79,3 +81,5 @@ class ReportList : public QAbstractScrollArea {
     int borderWidth_ = 0;
     QHeaderView* header_;
 };
+
+}  // namespace armilo::ui

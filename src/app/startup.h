@@ -1,0 +1,10 @@
+// Start-up and shutdown of the window program, shared by `armilo` and the start-up benchmark.
+#pragma once
+
+class TGammes;
+
+// Hook that sees the window once it is built, before it is shown.
+using BeforeShow = void (*)(TGammes& window);
+
+// Builds the window, runs the event loop until it is closed and returns the exit status.
+int RunArmilo(int argc, char** argv, BeforeShow beforeShow = nullptr);

@@ -7,6 +7,7 @@
 
 #include "selection/catalogue.h"
 #include "selection/selection.h"
+#include "sound_output.h"
 #include "spelling/notation.h"
 
 namespace armilo::cli {
@@ -42,7 +43,10 @@ enum class Option {
     Tsv,
     Header,
     Help,
-    Version
+    Version,
+    Midi,
+    Wav,
+    Play
 };
 
 struct OptionName {
@@ -51,7 +55,7 @@ struct OptionName {
     bool takesValue;
 };
 
-constexpr std::array<OptionName, 13> kOptions = {{{"--tonic", Option::Tonic, true},
+constexpr std::array<OptionName, 16> kOptions = {{{"--tonic", Option::Tonic, true},
                                                   {"--mode", Option::Mode, true},
                                                   {"--scale", Option::Scale, true},
                                                   {"--cancel", Option::Cancel, true},
@@ -63,7 +67,10 @@ constexpr std::array<OptionName, 13> kOptions = {{{"--tonic", Option::Tonic, tru
                                                   {"--header", Option::Header, false},
                                                   {"--help", Option::Help, false},
                                                   {"-h", Option::Help, false},
-                                                  {"--version", Option::Version, false}}};
+                                                  {"--version", Option::Version, false},
+                                                  {"--midi", Option::Midi, true},
+                                                  {"--wav", Option::Wav, true},
+                                                  {"--play", Option::Play, false}}};
 
 const OptionName* FindOption(std::string_view name) {
     const auto it = std::find_if(kOptions.begin(), kOptions.end(),
@@ -158,6 +165,9 @@ ParseResult ParseArguments(std::span<const std::string> args) {
                 case Option::Version:
                     request.version = true;
                     break;
+                case Option::Play:
+                    request.play = true;
+                    break;
                 default:
                     break;
             }
@@ -173,6 +183,10 @@ ParseResult ParseArguments(std::span<const std::string> args) {
             errors.push_back("valeur manquante après " + Quoted(name));
             continue;
         }
+        if (option->option == Option::Midi || option->option == Option::Wav) {
+            (option->option == Option::Midi ? request.midiPath : request.wavPath) = value;
+            continue;
+        }
         if (const auto action = ValueAction(option->option, value, errors)) {
             request.actions.push_back(*action);
             if (action->kind == ActionKind::Table) printsSomething = true;
@@ -180,6 +194,7 @@ ParseResult ParseArguments(std::span<const std::string> args) {
     }
 
     if (!printsSomething) request.actions.push_back({ActionKind::Show});
+    CheckSoundOptions(request, errors);
     return result;
 }
 

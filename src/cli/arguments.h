@@ -20,7 +20,10 @@ struct Request {
     bool help = false;
     bool version = false;
     bool tsv = false;
-    bool header = false;          // with tsv: the column captions before the first table row
+    bool header = false;   // with tsv: the column captions before the first table row
+    std::string midiPath;  // --midi, --wav: files for the last --table block
+    std::string wavPath;
+    bool play = false;            // --play
     std::vector<Action> actions;  // in the order given; a final Show is added when implied
 };
 

@@ -1,11 +1,13 @@
 #include "cli.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "arguments.h"
 #include "click_session.h"
 #include "export/report_text.h"
 #include "selection/catalogue.h"
+#include "sound_output.h"
 #include "spelling/notation.h"
 #include "table_text.h"
 
@@ -41,6 +43,13 @@ Format :
                      sans --tsv, les lignes sont alignées sous les en-têtes des colonnes
   --header           avec --tsv : les en-têtes des colonnes en première ligne, une fois
 
+Son (le dernier bloc de --table : ses sept modes, un silence entre deux) :
+  --midi FICHIER     l'écrit en fichier MIDI standard                  --midi modes.mid
+  --wav FICHIER      le rend en WAV (44,1 kHz, 16 bits, stéréo)
+                     par le synthétiseur FluidSynth                    --wav modes.wav
+  --play             le joue sur la sortie audio, puis s'arrête        --play
+                     SoundFont : ARMILO_SOUNDFONT, sinon celle du paquet timgm6mb-soundfont
+
 Autres :
   -h, --help         affiche cette aide et s'arrête
       --version      affiche la version et s'arrête
@@ -58,6 +67,8 @@ Code de sortie :
   1  un clic a levé une erreur de conversion ; le message va sur la sortie d'erreur,
      les actions suivantes ont lieu et tout le reste est affiché
   2  argument invalide : message sur la sortie d'erreur, rien n'est fait ni affiché
+  3  --midi, --wav ou --play n'a pas pu écrire ou jouer le son (message sur la sortie
+     d'erreur) ; un fichier déjà là reste tel qu'il était
 
 Exemples :
   armilo-cli
@@ -66,6 +77,7 @@ Exemples :
   armilo-cli --show --table 1 --tsv
   armilo-cli --tonic D --scale 02 --summary --table tonale --tsv --header
   armilo-cli --list
+  armilo-cli --tonic D --scale 2 --summary --table tonale --midi modes.mid --wav modes.wav --play
 )";
 
 void PrintCatalogue(std::ostream& out) {
@@ -98,6 +110,7 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
 
     ClickSession session;
     bool headerShown = false;
+    std::vector<ReportRow> lastBlock;  // what --midi, --wav and --play take
     int status = 0;
     for (const Action& action : request.actions) {
         try {
@@ -122,7 +135,9 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
                     for (const std::string& text : session.boxes()) out << text << '\n';
                     break;
                 case ActionKind::Table: {
+                    lastBlock.clear();
                     const auto rows = session.pressTable(action.family);
+                    lastBlock = rows;
                     if (request.tsv) {
                         out << ReportTsv(rows, request.header && !rows.empty() && !headerShown);
                     } else {
@@ -143,7 +158,7 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
         }
     }
     out.flush();
-    return status;
+    return std::max(status, RunSoundOptions(request, lastBlock, err));
 }
 
 }  // namespace armilo::cli

@@ -1,0 +1,67 @@
+#include "sound_output.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "sound/midi_file.h"
+#include "sound/pitch.h"
+#include "sound/synth/player.h"
+#include "sound/whole_file.h"
+
+namespace armilo::cli {
+namespace {
+
+constexpr int kSoundFailed = 3;
+
+bool AnySound(const Request& request) {
+    return !request.midiPath.empty() || !request.wavPath.empty() || request.play;
+}
+
+}  // namespace
+
+void CheckSoundOptions(const Request& request, std::vector<std::string>& errors) {
+    if (!AnySound(request)) return;
+    const bool hasTable = std::any_of(request.actions.begin(), request.actions.end(),
+                                      [](const Action& a) { return a.kind == ActionKind::Table; });
+    if (!hasTable)
+        errors.push_back(
+            "--midi, --wav et --play jouent le dernier bloc de --table : "
+            "il manque un --table");
+    for (const std::string* path : {&request.midiPath, &request.wavPath}) {
+        if (!path->empty()) {
+            if (auto problem = sound::TargetProblem(*path)) errors.push_back(*problem);
+        }
+    }
+}
+
+int RunSoundOptions(const Request& request, const std::vector<ReportRow>& block,
+                    std::ostream& err) {
+    if (!AnySound(request)) return 0;
+    std::vector<sound::ModePitches> modes;
+    for (const ReportRow& row : block) {
+        if (auto pitches = sound::ModeRowNotes(row)) modes.push_back(*pitches);
+    }
+    if (modes.empty()) {
+        err << "armilo-cli: le dernier --table n'a ajouté aucun mode à jouer : rien n'est écrit "
+               "ni joué\n";
+        return kSoundFailed;
+    }
+    const std::vector<sound::TimedNote> notes = sound::ModeSequence(modes);
+    int status = 0;
+    const auto report = [&](const std::optional<std::string>& message) {
+        if (!message) return;
+        err << "armilo-cli: " << *message << '\n';
+        status = kSoundFailed;
+    };
+    if (!request.midiPath.empty())
+        report(sound::ReplaceFileWith(request.midiPath, sound::MidiFileBytes(notes)));
+    if (!request.wavPath.empty()) {
+        if (auto error = sound::RenderWavFile(notes, request.wavPath)) report(error->message);
+    }
+    if (request.play) {
+        if (auto error = sound::PlayAndWait(notes)) report(error->message);
+    }
+    return status;
+}
+
+}  // namespace armilo::cli

@@ -1,0 +1,232 @@
+#include "player.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "sound/sound_defaults.h"
+#include "sound/whole_file.h"
+#include "synth_module.h"
+
+namespace armilo::sound {
+namespace {
+
+// Debian's alternative for the General MIDI SoundFont first, then the small one it points to.
+constexpr const char* kSoundFontPlaces[] = {"/usr/share/sounds/sf2/default-GM.sf2",
+                                            "/usr/share/sounds/sf2/TimGM6mb.sf2"};
+constexpr const char* kSoundFontPackage = "timgm6mb-soundfont";
+constexpr const char* kSynthPackage = "libfluidsynth3";
+
+std::string Quoted(std::string_view text) { return "« " + std::string(text) + " »"; }
+
+bool Readable(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored) && access(path.c_str(), R_OK) == 0;
+}
+
+SoundError Error(SoundError::Kind kind, std::string message) { return {kind, std::move(message)}; }
+
+// Where the module lies: beside the installed programs, else in the build tree.
+std::vector<std::string> ModulePlaces() {
+    std::vector<std::string> places;
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) places.push_back((program.parent_path() / ARMILO_SYNTH_MODULE_RELATIVE).string());
+    places.emplace_back(ARMILO_SYNTH_MODULE_BUILD);
+    return places;
+}
+
+struct Module {
+    const SynthModuleApi* api = nullptr;
+    std::string error;
+};
+
+// Opened once and kept: FluidSynth's threads and libraries stay until the program ends.
+const Module& SynthModule() {
+    static const Module module = [] {
+        Module opened;
+        for (const std::string& place : ModulePlaces()) {
+            if (!std::filesystem::exists(place)) continue;
+            void* handle = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (handle == nullptr) {
+                opened.error = dlerror();
+                return opened;
+            }
+            using Entry = const SynthModuleApi* (*)();
+            auto entry = reinterpret_cast<Entry>(dlsym(handle, kSynthModuleEntry));
+            if (entry == nullptr || entry()->version != kSynthModuleVersion) {
+                opened.error = place + " : module d'une autre version";
+                return opened;
+            }
+            opened.api = entry();
+            return opened;
+        }
+        opened.error = "module armilo-synth.so absent";
+        return opened;
+    }();
+    return module;
+}
+
+std::optional<SoundError> ModuleError() {
+    const Module& module = SynthModule();
+    if (module.api != nullptr) return std::nullopt;
+    return Error(SoundError::Kind::NoSynthesiser,
+                 "Le synthétiseur FluidSynth n'a pas pu être chargé (" + module.error +
+                     "). Installez le paquet Debian " + kSynthPackage + ".");
+}
+
+SoundError StatusError(SynthStatus status, const std::string& soundfont,
+                       const std::string& detail) {
+    const std::string because = detail.empty() ? "" : " (" + detail + ")";
+    switch (status) {
+        case SynthStatus::SoundFontUnreadable:
+            return Error(SoundError::Kind::NoSoundFont,
+                         "FluidSynth n'a pas pu charger la SoundFont " + Quoted(soundfont) +
+                             because + ". Réinstallez le paquet Debian " + kSoundFontPackage +
+                             ", ou donnez une autre SoundFont dans ARMILO_SOUNDFONT.");
+        case SynthStatus::NoAudioOutput:
+            return Error(SoundError::Kind::NoAudioOutput,
+                         "Aucune sortie audio n'a pu être ouverte" + because +
+                             ". Installez et démarrez un serveur de son : le paquet Debian "
+                             "pulseaudio (ou pipewire-pulse).");
+        default:
+            return Error(SoundError::Kind::WriteFailed, "FluidSynth n'a pas pu écrire" + because);
+    }
+}
+
+std::unique_ptr<LiveSynth> OpenLive(std::optional<SoundError>& error) {
+    const SoundFontChoice soundfont = FindSoundFont();
+    if (soundfont.error) {
+        error = soundfont.error;
+        return nullptr;
+    }
+    if ((error = ModuleError())) return nullptr;
+    SynthStatus status = SynthStatus::Ok;
+    std::string detail;
+    std::unique_ptr<LiveSynth> live(
+        SynthModule().api->openLive(soundfont.path.c_str(), &status, &detail));
+    if (live == nullptr) error = StatusError(status, soundfont.path, detail);
+    return live;
+}
+
+// How long a piece sounds, its last release included.
+std::chrono::milliseconds Duration(const std::vector<TimedNote>& notes) {
+    return std::chrono::milliseconds(std::lround(TicksToMs(SequenceEnd(notes)))) +
+           std::chrono::milliseconds(800);
+}
+
+}  // namespace
+
+SoundFontChoice FindSoundFont() {
+    if (const char* chosen = std::getenv("ARMILO_SOUNDFONT"); chosen != nullptr && *chosen) {
+        if (Readable(chosen)) return {chosen, std::nullopt};
+        return {chosen, Error(SoundError::Kind::NoSoundFont,
+                              "La SoundFont " + Quoted(chosen) +
+                                  " que nomme ARMILO_SOUNDFONT est introuvable ou illisible. "
+                                  "Corrigez ARMILO_SOUNDFONT, ou retirez-la pour prendre celle du "
+                                  "paquet Debian " +
+                                  kSoundFontPackage + ".")};
+    }
+    for (const char* place : kSoundFontPlaces) {
+        if (Readable(place)) return {place, std::nullopt};
+    }
+    return {"", Error(SoundError::Kind::NoSoundFont,
+                      std::string("Aucune SoundFont General MIDI n'est installée (cherchée en ") +
+                          kSoundFontPlaces[0] + "). Installez le paquet Debian " +
+                          kSoundFontPackage + ", ou nommez une SoundFont dans ARMILO_SOUNDFONT.")};
+}
+
+std::optional<SoundError> RenderWavFile(const std::vector<TimedNote>& notes,
+                                        const std::string& path) {
+    const SoundFontChoice soundfont = FindSoundFont();
+    if (soundfont.error) return soundfont.error;
+    if (auto error = ModuleError()) return error;
+    std::optional<SoundError> failure;
+    const auto written = ReplaceFile(path, [&](const std::string& temporary, std::string& error) {
+        std::string detail;
+        const SynthStatus status = SynthModule().api->renderWav(
+            soundfont.path.c_str(), notes.data(), notes.size(), temporary.c_str(), &detail);
+        if (status == SynthStatus::Ok) return true;
+        if (status == SynthStatus::SoundFontUnreadable)
+            failure = StatusError(status, soundfont.path, detail);
+        error = detail.empty() ? "FluidSynth n'a pas pu écrire le fichier" : detail;
+        return false;
+    });
+    if (failure) return failure;
+    if (written) return Error(SoundError::Kind::WriteFailed, *written);
+    return std::nullopt;
+}
+
+std::optional<SoundError> PlayAndWait(const std::vector<TimedNote>& notes) {
+    std::optional<SoundError> error;
+    const std::unique_ptr<LiveSynth> live = OpenLive(error);
+    if (!live) return error;
+    live->play(notes);
+    std::this_thread::sleep_for(Duration(notes));
+    live->stop();
+    return std::nullopt;
+}
+
+Player::Player(Listener listener) : listener_(std::move(listener)), thread_([this] { run(); }) {}
+
+Player::~Player() {
+    {
+        const std::lock_guard lock(mutex_);
+        quit_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+void Player::play(std::vector<TimedNote> notes) {
+    {
+        const std::lock_guard lock(mutex_);
+        pending_ = std::move(notes);
+        stopRequested_ = false;
+    }
+    wake_.notify_one();
+}
+
+void Player::stop() {
+    {
+        const std::lock_guard lock(mutex_);
+        pending_.reset();
+        stopRequested_ = true;
+    }
+    wake_.notify_one();
+}
+
+void Player::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return quit_ || pending_ || stopRequested_; });
+        if (quit_) break;
+        std::optional<std::vector<TimedNote>> notes = std::move(pending_);
+        pending_.reset();
+        const bool stopping = stopRequested_;
+        stopRequested_ = false;
+        lock.unlock();
+        if (stopping && synth_) synth_->stop();
+        if (notes) {
+            std::optional<SoundError> error;
+            // A failed load is tried again on the next play: the user may have installed it.
+            if (!synth_) synth_ = OpenLive(error);
+            if (synth_) {
+                synth_->play(*notes);
+                if (listener_.started) listener_.started();
+            } else if (listener_.failed) {
+                listener_.failed(*error);
+            }
+        }
+        lock.lock();
+    }
+    lock.unlock();
+    synth_.reset();
+}
+
+}  // namespace armilo::sound

@@ -1,0 +1,43 @@
+// pitch_check FILE.wav ROW...: each ROW is a mode's first row as armilo-cli --tsv prints it.
+// Finds where the sound begins and checks that the modes' pitches follow, in order, each
+// within 5 cents. Prints one line per note; exit status 0 when all are right, 1 otherwise.
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "pitch_scan.h"
+#include "sound/pitch.h"
+#include "sound/sound_defaults.h"
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::cerr << "usage: pitch_check FILE.wav ROW...\n";
+        return 2;
+    }
+    const auto wav = armilo::testing::ReadWav(argv[1]);
+    if (!wav) {
+        std::cerr << "pitch_check: " << argv[1] << " is no 16-bit PCM WAV file\n";
+        return 2;
+    }
+    std::vector<int> pitches;
+    for (int a = 2; a < argc; ++a) {
+        std::vector<std::string> cells;
+        std::istringstream row(argv[a]);
+        for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
+        if (!cells.empty()) cells.erase(cells.begin());  // the empty first column
+        const auto mode = armilo::sound::ModeRowNotes(cells);
+        if (!mode) {
+            std::cerr << "pitch_check: no mode row: " << argv[a] << '\n';
+            return 2;
+        }
+        pitches.insert(pitches.end(), mode->begin(), mode->end());
+    }
+    const std::size_t onset = armilo::testing::Onset(*wav);
+    std::cout << "sound begins at " << 1000.0 * static_cast<double>(onset) / wav->rate << " ms\n";
+    bool ok = false;
+    const double noteMs = armilo::sound::TicksToMs(armilo::sound::kTicksPerQuarter);
+    for (const std::string& line : armilo::testing::CheckNotes(*wav, onset, pitches, noteMs, 8, ok))
+        std::cout << line << '\n';
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,140 @@
+#include "pitch_scan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+#include <sstream>
+
+namespace armilo::testing {
+namespace {
+
+std::uint32_t Little(const std::string& bytes, std::size_t at, int count) {
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    return value;
+}
+
+// Amplitude of the component at `hz` in the windowed stretch.
+double Goertzel(const std::vector<double>& stretch, double rate, double hz) {
+    const double w = 2.0 * std::numbers::pi * hz / rate;
+    const double coefficient = 2.0 * std::cos(w);
+    double s1 = 0, s2 = 0;
+    for (double x : stretch) {
+        const double s0 = x + coefficient * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    const double power = s1 * s1 + s2 * s2 - coefficient * s1 * s2;
+    return std::sqrt(std::max(power, 0.0));
+}
+
+}  // namespace
+
+std::optional<Wav> ReadWav(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
+        return std::nullopt;
+    int channels = 0, bits = 0;
+    Wav wav;
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        const std::string id = bytes.substr(at, 4);
+        const std::size_t size = Little(bytes, at + 4, 4);
+        const std::size_t body = at + 8;
+        if (body + size > bytes.size() && id != "data") return std::nullopt;
+        if (id == "fmt ") {
+            if (Little(bytes, body, 2) != 1) return std::nullopt;  // PCM only
+            channels = static_cast<int>(Little(bytes, body + 2, 2));
+            wav.rate = static_cast<int>(Little(bytes, body + 4, 4));
+            bits = static_cast<int>(Little(bytes, body + 14, 2));
+        } else if (id == "data") {
+            if (channels < 1 || bits != 16) return std::nullopt;
+            // A recorder stopped by a signal may leave the size unwritten: read what is there.
+            const std::size_t end = std::min(bytes.size(), size == 0 ? bytes.size() : body + size);
+            const std::size_t frame = 2 * static_cast<std::size_t>(channels);
+            for (std::size_t f = body; f + frame <= end; f += frame) {
+                double sum = 0;
+                for (int c = 0; c < channels; ++c) {
+                    const auto v = static_cast<std::int16_t>(
+                        Little(bytes, f + 2 * static_cast<std::size_t>(c), 2));
+                    sum += v / 32768.0;
+                }
+                wav.samples.push_back(sum / channels);
+            }
+            return wav;
+        }
+        at = body + size + (size & 1);
+    }
+    return std::nullopt;
+}
+
+std::size_t Onset(const Wav& wav) {
+    double loudest = 0;
+    for (double x : wav.samples) loudest = std::max(loudest, std::abs(x));
+    for (std::size_t i = 0; i < wav.samples.size(); ++i)
+        if (loudest > 0 && std::abs(wav.samples[i]) > loudest / 10) return i;
+    return wav.samples.size();
+}
+
+double MidiFrequency(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+
+FoundPitch ScanPitch(const Wav& wav, std::size_t from, std::size_t length, double expectedHz) {
+    std::vector<double> stretch;
+    double energy = 0, windowSum = 0;
+    for (std::size_t i = 0; i < length && from + i < wav.samples.size(); ++i) {
+        const double hann = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(i) /
+                                                 static_cast<double>(length - 1));
+        const double x = wav.samples[from + i];
+        energy += x * x;
+        windowSum += hann;
+        stretch.push_back(x * hann);
+    }
+    if (stretch.empty()) return {0, 0};
+    const double rms = std::sqrt(energy / static_cast<double>(stretch.size()));
+    const auto at = [&](double cents) {
+        return Goertzel(stretch, wav.rate, expectedHz * std::pow(2.0, cents / 1200.0));
+    };
+    // Coarse steps over the whole range, then fine ones around the best.
+    double best = -60, bestValue = -1;
+    for (double c = -60; c <= 60; c += 2) {
+        if (const double v = at(c); v > bestValue) best = c, bestValue = v;
+    }
+    const double coarse = best;
+    for (double c = coarse - 2; c <= coarse + 2; c += 0.1) {
+        if (const double v = at(c); v > bestValue) best = c, bestValue = v;
+    }
+    const double amplitude = 2.0 * bestValue / windowSum;
+    return {best, rms > 0 ? amplitude / (rms * std::numbers::sqrt2) : 0};
+}
+
+std::vector<std::string> CheckNotes(const Wav& wav, std::size_t onset,
+                                    const std::vector<int>& pitches, double noteMs,
+                                    int restAfterEvery, bool& ok) {
+    ok = !pitches.empty();
+    std::vector<std::string> lines;
+    const double note = noteMs * wav.rate / 1000.0;
+    for (std::size_t i = 0; i < pitches.size(); ++i) {
+        const std::size_t slot = i + (restAfterEvery > 0 ? i / restAfterEvery : 0);
+        // Leave out the attack and the previous note's release.
+        const auto from =
+            onset + static_cast<std::size_t>((static_cast<double>(slot) + 0.2) * note);
+        const auto length = static_cast<std::size_t>(0.7 * note);
+        const FoundPitch found = ScanPitch(wav, from, length, MidiFrequency(pitches[i]));
+        const bool good = std::abs(found.cents) <= 5.0 && found.strength >= 0.25;
+        ok = ok && good;
+        std::ostringstream line;
+        line.setf(std::ios::fixed);
+        line.precision(2);
+        line << "note " << i + 1 << " MIDI " << pitches[i] << ": " << found.cents << " cents, "
+             << "strength " << found.strength << (good ? "" : "  <- wrong");
+        lines.push_back(line.str());
+    }
+    return lines;
+}
+
+}  // namespace armilo::testing

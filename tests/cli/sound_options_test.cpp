@@ -1,0 +1,139 @@
+// --midi, --wav and --play through run(): checked before anything runs, files written whole.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../core/clicks.h"
+#include "cli.h"
+#include "sound/midi_file.h"
+#include "sound/pitch.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome RunCli(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int status = armilo::cli::run(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+struct TempFolder {
+    fs::path path;
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "armilo-cli-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~TempFolder() { fs::remove_all(path); }
+    std::string file(const std::string& name) const { return (path / name).string(); }
+    std::vector<std::string> names() const {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(path))
+            found.push_back(entry.path().filename());
+        return found;
+    }
+};
+
+std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(SoundOptions, BadTargetsStopEverythingWithStatusTwo) {
+    TempFolder folder;
+    const std::string file = folder.file("modes.mid");
+    const std::string missing = folder.file("none/modes.mid");
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } table[] = {
+        {{"--show", "--midi", file}, "il manque un --table"},
+        {{"--wav", file}, "il manque un --table"},
+        {{"--play", "--show"}, "il manque un --table"},
+        {{"--table", "1", "--midi", folder.path.string()}, "est un dossier, pas un fichier"},
+        {{"--table", "1", "--wav", folder.path.string() + "/"}, "est un dossier, pas un fichier"},
+        {{"--table", "1", "--midi", missing}, "n'existe pas"},
+        {{"--table", "1", "--midi"}, "valeur manquante après « --midi »"},
+        {{"--table", "1", "--play=oui"}, "ne prend pas de valeur"},
+    };
+    for (const auto& row : table) {
+        const Outcome outcome = RunCli(row.args);
+        EXPECT_EQ(outcome.status, 2) << row.args.back();
+        EXPECT_EQ(outcome.out, "") << row.args.back();
+        EXPECT_NE(outcome.err.find(row.message), std::string::npos) << outcome.err;
+        EXPECT_NE(outcome.err.find("voir armilo-cli --help"), std::string::npos) << outcome.err;
+    }
+    EXPECT_TRUE(folder.names().empty());
+}
+
+TEST(SoundOptions, MidiFileOfTheLastBlockReplacesAnEarlierOne) {
+    TempFolder folder;
+    const std::string file = folder.file("modes.mid");
+    std::ofstream(file) << "earlier";
+    const std::vector<std::string> clicks = {"--tonic", "D", "--scale", "2", "--show",
+                                             "--table", "1", "--table", "2"};
+    std::vector<std::string> args = clicks;
+    args.insert(args.end(), {"--midi", file});
+    const Outcome withMidi = RunCli(args);
+    EXPECT_EQ(withMidi.status, 0) << withMidi.err;
+    EXPECT_EQ(withMidi.out, RunCli(clicks).out);  // the rows are printed as ever
+    EXPECT_EQ(withMidi.err, "");
+
+    armilo::testing::Clicks c;
+    c.tonic("D");
+    c.scale("02 -2..");
+    c.show();
+    std::vector<armilo::sound::ModePitches> modes;
+    for (const armilo::ReportRow& row : c.table(1))
+        if (auto mode = armilo::sound::ModeRowNotes(row)) modes.push_back(*mode);
+    EXPECT_EQ(Contents(file), armilo::sound::MidiFileBytes(armilo::sound::ModeSequence(modes)));
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"modes.mid"});
+}
+
+TEST(SoundOptions, AFailureLeavesTheEarlierFileAsItWas) {
+    TempFolder folder;
+    const std::string target = folder.file("modes.wav");
+    const std::string notSoundFont = folder.file("not.sf2");
+    std::ofstream(notSoundFont) << "no SoundFont here";
+    const struct {
+        std::string soundfont;
+        std::vector<std::string> args;
+        std::string message;
+    } table[] = {
+        // The summary gave family 2 no scale: its block is empty.
+        {"", {"--show", "--table", "1", "--table", "2", "--wav", target}, "aucun mode"},
+        {notSoundFont, {"--show", "--table", "1", "--wav", target}, "n'a pas pu charger"},
+        {folder.file("none.sf2"), {"--show", "--table", "1", "--wav", target}, "ARMILO_SOUNDFONT"},
+        {folder.file("none.sf2"), {"--show", "--table", "1", "--play"}, "ARMILO_SOUNDFONT"},
+    };
+    for (const auto& row : table) {
+        std::ofstream(target) << "earlier";
+        if (row.soundfont.empty()) {
+            unsetenv("ARMILO_SOUNDFONT");
+        } else {
+            setenv("ARMILO_SOUNDFONT", row.soundfont.c_str(), 1);
+        }
+        const Outcome outcome = RunCli(row.args);
+        EXPECT_EQ(outcome.status, 3) << row.message;
+        EXPECT_NE(outcome.out, "");  // the clicks ran and printed their rows
+        EXPECT_NE(outcome.err.find(row.message), std::string::npos) << outcome.err;
+        EXPECT_EQ(Contents(target), "earlier") << row.message;
+        EXPECT_EQ(folder.names().size(), 2u) << row.message;  // nothing left beside it
+    }
+    unsetenv("ARMILO_SOUNDFONT");
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QPainter>
 #include <QRadioButton>
 #include <algorithm>
 
@@ -68,6 +69,34 @@ void RadioGroup::arrangeItems() {
         itemButtons_[i]->setGeometry(8 + column * cellWidth, top + row * cellHeight, cellWidth,
                                      cellHeight);
     }
+}
+
+// The caption sits in the frame's top edge, the line broken behind it, and the whole inside keeps
+// the group's own colour: the style's group frame draws its line under the caption, through the
+// first item row, and shades the inside.
+void RadioGroup::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    constexpr int kCaptionLeft = 8;
+    constexpr int kGap = 2;  // space the line leaves on either side of the caption
+    const QRect caption(kCaptionLeft, 0, metrics.horizontalAdvance(title()) + 2 * kGap,
+                        metrics.height());
+    // The line stops at the caption rather than being painted over, so whatever lies behind the
+    // group (its own colour or its sheet's) shows around the caption's letters.
+    if (!title().isEmpty()) painter.setClipRegion(QRegion(rect()).subtracted(caption));
+
+    // An etched line: a dark one with a light one inside it, one pixel lower and to the right.
+    const QRect frame = rect().adjusted(0, metrics.height() / 2, 0, 0);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(frame.adjusted(0, 0, -2, -2));
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(frame.adjusted(1, 1, -1, -1));
+
+    if (title().isEmpty()) return;
+    painter.setClipping(false);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, title());
 }
 
 }  // namespace armilo::ui

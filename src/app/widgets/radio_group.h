@@ -32,6 +32,7 @@ class RadioGroup : public QGroupBox {
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void arrangeItems();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolTip>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,16 @@
 #include "spelling/summary.h"
 #include "widgets/edit_box.h"
 #include "widgets/handler_guard.h"
+#include "widgets/push_button.h"
 #include "widgets/radio_group.h"
 #include "widgets/report_list.h"
+#include "window_keys.h"
 
 namespace {
 
 using namespace gammes_layout;
 using armilo::ui::EditBox;
+using armilo::ui::PushButton;
 using armilo::ui::RadioGroup;
 using armilo::ui::ReportList;
 
@@ -151,6 +155,8 @@ TGammes::TGammes(armilo::CalculatorState& state, QWidget* parent) : QWidget(pare
     SetBackground(this, window.background);
     createControls();
     connectHandlers();
+    AddHelpKeys(this);
+    AddSheetKeys(PCgamma);
 
     // Without a window manager the outer and the client rectangle are the same; with one,
     // fitFrameToStoredSize takes the frame off once its size is known.
@@ -197,8 +203,8 @@ void TGammes::createControls() {
     PCgamma->setCurrentIndex(0);
 
     const auto& summary = Tables::kSummaryButton;
-    Baffiche = Placed<QPushButton>(summary.name, summary.place, summary.font, this,
-                                   Text(Tables::kSummaryCaption));
+    Baffiche = Placed<PushButton>(summary.name, summary.place, summary.font, this,
+                                  Text(Tables::kSummaryCaption));
 
     for (std::size_t k = 0; k < Tables::kFamilies.size(); ++k) {
         const Family& row = Tables::kFamilies[k];
@@ -211,8 +217,8 @@ void TGammes::createControls() {
     for (const Family& row : Tables::kFamilies) {
         const Button& button = row.button;
         this->*button.member =
-            Placed<QPushButton>(button.name, button.place, Tables::kModeTableButtonFont, this,
-                                Text(Tables::kModeTableCaption));
+            Placed<PushButton>(button.name, button.place, Tables::kModeTableButtonFont, this,
+                               Text(Tables::kModeTableCaption));
     }
 
     QList<ReportList::Column> columns;
@@ -289,6 +295,14 @@ void TGammes::BafficheClick() {
 void TGammes::showModeTable(int family) {
     // The core throws before it yields any row, so a failed click appends nothing.
     const std::vector<armilo::ReportRow> rows = armilo::ShowModeTable(state_, family);
+    if (rows.empty()) {
+        // The click rightly appends nothing, but the user should learn why.
+        QPushButton* button =
+            this->*Tables::kFamilies[static_cast<std::size_t>(family)].button.member;
+        QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())),
+                           QStringLiteral("Affichez d'abord les gammes (4)"), button);
+        return;
+    }
     QList<QStringList> subItems;
     subItems.reserve(static_cast<qsizetype>(rows.size()));
     for (const armilo::ReportRow& row : rows) subItems.push_back(Texts(row));

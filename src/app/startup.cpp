@@ -1,15 +1,25 @@
 #include "startup.h"
 
 #include <QApplication>
+#include <iostream>
+#include <memory>
 
+#include "app_identity.h"
+#include "command_line.h"
 #include "french_translations.h"
 #include "gammes_window.h"
 #include "selection/calculator_state.h"
 
 // The calculator state is made first and released last, after the window and the toolkit.
 int RunArmilo(int argc, char** argv, BeforeShow beforeShow) {
+    // Answered before the toolkit starts, so they need no display.
+    if (const auto status = AnswerCommandLine({argv, static_cast<std::size_t>(argc)}, std::cout))
+        return *status;
     armilo::CalculatorState state;
+    auto watch = std::make_unique<PlatformStartWatch>();
     QApplication app(argc, argv);
+    watch.reset();
+    SetApplicationIdentity();
     InstallFrenchTranslations(app);  // without them the toolkit's texts stay in English
     TGammes Gammes(state);
     if (beforeShow != nullptr) beforeShow(Gammes);

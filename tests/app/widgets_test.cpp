@@ -17,7 +17,7 @@ class WidgetsTest : public QObject {
   private slots:
     void radioGroupRaisesOnlyForAChangedPick();
     void reportListKeepsEveryCell();
-    void reportListStaysWhereTheUserWas();
+    void reportListShowsEachNewBlock();
     void reportListPaintsTheRowsInView();
 };
 
@@ -77,37 +77,40 @@ void WidgetsTest::reportListKeepsEveryCell() {
     QCOMPARE(list.cell(0, -1), QString());
 }
 
-void WidgetsTest::reportListStaysWhereTheUserWas() {
+void WidgetsTest::reportListShowsEachNewBlock() {
     ReportList list({{"c0", 30}, {"c1", 55}, {"c2", 55}});
     list.resize(200, 300);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QScrollBar* bar = list.verticalScrollBar();
+    const auto firstRowShown = [&](int row) {
+        const int shown = list.viewport()->height() / list.rowHeight();
+        return row >= bar->value() && row < bar->value() + shown;
+    };
 
     // An empty list shows its first rows at once, from the top.
     list.appendRows({{"a"}, {"b"}});
     QCOMPARE(bar->value(), 0);
     QCOMPARE(bar->maximum(), 0);
 
+    // A block that starts among the rows on show moves nothing.
     list.appendRows(QList<QStringList>(10000, QStringList{"x"}));
     const int shown = list.viewport()->height() / list.rowHeight();
     QCOMPARE(bar->maximum(), 10002 - shown);
+    QCOMPARE(bar->value(), 0);
 
-    // Scrolled to the end, a new block only lengthens the range by its rows: nothing jumps.
+    // One that starts below them, from the end or from higher up, is scrolled into view.
     QTest::keyClick(&list, Qt::Key_End);
     QCOMPARE(bar->value(), bar->maximum());
-    const int atEnd = bar->value();
     list.appendRows(QList<QStringList>(15, QStringList{"y"}));
-    QCOMPARE(bar->maximum(), atEnd + 15);
-    QCOMPARE(bar->value(), atEnd);
+    QVERIFY(firstRowShown(10002));
+    QCOMPARE(bar->value(), bar->maximum());
 
-    QTest::keyClick(&list, Qt::Key_PageUp);
-    const int inside = bar->value();
-    QVERIFY(inside < atEnd);
-    list.appendRows(QList<QStringList>(15, QStringList{"y"}));
-    QCOMPARE(bar->value(), inside);
     QTest::keyClick(&list, Qt::Key_Home);
     QCOMPARE(bar->value(), 0);
+    list.appendRows(QList<QStringList>(15, QStringList{"z"}));
+    QVERIFY(firstRowShown(10017));
+    QCOMPARE(list.cell(10017, 1), QString("z"));
 }
 
 namespace {

@@ -129,8 +129,11 @@ void ReportList::appendRows(const QList<QStringList>& subItems) {
     if (subItems.isEmpty()) return;
     const int first = rows_.rowCount();
     rows_.append(subItems);
-    // The scroll value stays: a list scrolled anywhere, its end included, keeps its rows in view.
     updateScrollRanges();
+    // A block that starts below the rows on show is scrolled up to the top; one that starts in
+    // view leaves the list where it is.
+    QScrollBar* vertical = verticalScrollBar();
+    if (first >= vertical->value() + rowsInViewport()) vertical->setValue(first);
     // The new rows come after every row on show, so at most the space below them needs paint.
     const int fromTop = first - verticalScrollBar()->value();
     if (fromTop >= 0 && fromTop <= viewport()->height() / rowHeight_) {

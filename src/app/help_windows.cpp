@@ -1,0 +1,68 @@
+#include "help_windows.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QTextBrowser>
+
+#include "app_identity.h"
+#include "spelling/notation.h"
+
+namespace {
+
+const QString kLegendTitle = QStringLiteral("Aide");
+const QString kAboutTitle = QStringLiteral("À propos d'Armilo");
+const QString kLegendName = QStringLiteral("legend");
+
+// One row per count of the core's sign table, so the legend and the results never differ.
+QString SignRows() {
+    QString rows;
+    for (int count = -5; count <= 5; ++count) {
+        const std::string_view sign = armilo::AccidentalSigns(count);
+        QString shown = QString::fromUtf8(sign.data(), static_cast<qsizetype>(sign.size()))
+                            .toHtmlEscaped()
+                            .replace(' ', QStringLiteral("&nbsp;"));
+        const QString offset = count < 0   ? QStringLiteral("\u2212%1").arg(-count)
+                               : count > 0 ? QStringLiteral("+%1").arg(count)
+                                           : QStringLiteral("0");
+        rows += QStringLiteral("<tr><td><code>«%1»</code></td><td align=\"right\">%2</td></tr>\n")
+                    .arg(shown, offset);
+    }
+    return rows;
+}
+
+}  // namespace
+
+QString LegendText() {
+    QFile file(QStringLiteral(":/help/aide.html"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).replace(QStringLiteral("%SIGNES%"), SignRows());
+}
+
+QWidget* ShowLegend(QWidget* window) {
+    auto* legend = window->findChild<QTextBrowser*>(kLegendName, Qt::FindDirectChildrenOnly);
+    if (legend == nullptr) {
+        legend = new QTextBrowser(window);
+        legend->setObjectName(kLegendName);
+        legend->setWindowFlag(Qt::Window);
+        legend->setWindowTitle(kLegendTitle);
+        legend->setAccessibleName(kLegendTitle);
+        legend->setOpenLinks(false);
+        legend->setHtml(LegendText());
+        legend->resize(560, 620);
+    }
+    legend->show();
+    legend->raise();
+    legend->activateWindow();
+    return legend;
+}
+
+QWidget* ShowAbout(QWidget* window) {
+    auto* box =
+        new QMessageBox(QMessageBox::NoIcon, kAboutTitle, AboutText(), QMessageBox::Ok, window);
+    box->setObjectName(QStringLiteral("about"));
+    box->setTextFormat(Qt::RichText);
+    box->setIconPixmap(window->windowIcon().pixmap(32, 32));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return box;
+}

@@ -1,0 +1,21 @@
+// A push button as a desktop form has it: Return and keypad Enter press it as Space does (Qt's
+// own button only does so inside a dialog), and its caption is drawn centred on its ink, so that
+// a small button keeps the caption clear of its edges at every scale.
+#pragma once
+
+#include <QPushButton>
+
+namespace armilo::ui {
+
+class PushButton : public QPushButton {
+    Q_OBJECT
+
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace armilo::ui

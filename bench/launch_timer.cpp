@@ -56,7 +56,8 @@ Run RunOnce(const char* program) {
     }
     const auto end = std::chrono::steady_clock::now();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "launch_timer: %s did not exit cleanly (status %d)\n", program, status);
+        std::fprintf(stderr, "launch_timer: %s did not exit cleanly (status %d)\n", program,
+                     status);
         std::exit(1);
     }
     return {std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss,

@@ -16,7 +16,7 @@
 namespace {
 
 class Input {
-public:
+  public:
     Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
     bool empty() const { return pos_ >= size_; }
     int byte() { return empty() ? 0 : data_[pos_++]; }
@@ -32,7 +32,7 @@ public:
         return c;
     }
 
-private:
+  private:
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t pos_ = 0;
@@ -51,30 +51,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (!in.empty()) {
         try {
             switch (in.byte() % 9) {
-                case 0: armilo::ChooseTonic(state, in.small(), in.captions()); break;
-                case 1: armilo::ChooseMode(state, in.small(), in.captions()); break;
+                case 0:
+                    armilo::ChooseTonic(state, in.small(), in.captions());
+                    break;
+                case 1:
+                    armilo::ChooseMode(state, in.small(), in.captions());
+                    break;
                 case 2: {
                     const int family = in.small();
                     const int item = in.byte() % 30 - 2;
                     // Mostly the family's real items, sometimes arbitrary captions.
-                    const auto captions = in.byte() % 4 ? armilo::FamilyItems(family) : in.captions();
+                    const auto captions =
+                        in.byte() % 4 ? armilo::FamilyItems(family) : in.captions();
                     armilo::ChooseScale(state, family, item, captions);
                     break;
                 }
-                case 3: armilo::RunSummary(state, in.byte() % 2 ? modes : in.captions()); break;
+                case 3:
+                    armilo::RunSummary(state, in.byte() % 2 ? modes : in.captions());
+                    break;
                 case 4: {
                     const auto rows = armilo::ShowModeTable(state, in.small());
                     Check(rows.empty() || rows.size() == armilo::kRowsPerBlock);
                     break;
                 }
-                case 5: armilo::FormodeTexts(in.text()); break;
+                case 5:
+                    armilo::FormodeTexts(in.text());
+                    break;
                 case 6: {
                     armilo::Texts7 letters;
                     for (auto& l : letters) l = in.text();
                     armilo::SpellNotes(in.text(), in.small(), in.small(), letters);
                     break;
                 }
-                case 7: armilo::SpellFormula(in.text(), in.small()); break;
+                case 7:
+                    armilo::SpellFormula(in.text(), in.small());
+                    break;
                 case 8: {
                     const auto scale = armilo::FindScale(in.text());
                     if (scale) Check(armilo::ItemIndexOf(*scale) >= 0);

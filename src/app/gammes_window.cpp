@@ -31,6 +31,7 @@ using namespace gammes_layout;
 using armilo::ui::EditBox;
 using armilo::ui::PushButton;
 using armilo::ui::RadioGroup;
+using armilo::ui::ReportBlockSource;
 using armilo::ui::ReportList;
 
 QString Text(std::string_view utf8) {
@@ -144,6 +145,28 @@ Widget* Placed(std::string_view name, const Place& place, const Font& font, QWid
     return control;
 }
 
+// What produced the block `rows` of the button of `family`, and the sentence that says so:
+// « tonale 02 -2.. sur D, mode II ».
+ReportBlockSource BlockSourceOf(const armilo::CalculatorState& state, int family,
+                                const std::vector<armilo::ReportRow>& rows) {
+    ReportBlockSource source;
+    source.family = family;
+    if (family >= 0 && family < armilo::kFamilyCount) {
+        source.familyName = Text(armilo::Families()[static_cast<std::size_t>(family)].name);
+        source.label = Text(state.ScaleLabels[static_cast<std::size_t>(family)]);
+    }
+    // What the block shows first: its mode's name, and the letter of its first note, which is
+    // the tonic the last summary spelled it on (its sign comes before the letter).
+    if (!rows.empty() && !rows.front().empty()) source.mode = Text(rows.front()[0]);
+    if (!rows.empty() && rows.front().size() > 2 && !rows.front()[2].empty())
+        source.tonic = Text(rows.front()[2]).trimmed().right(1);
+    if (source.tonic.isEmpty()) source.tonic = Text(state.TonicName);
+    source.description = QStringLiteral("%1 %2").arg(source.familyName, source.label);
+    if (!source.tonic.isEmpty()) source.description += QStringLiteral(" sur ") + source.tonic;
+    if (!source.mode.isEmpty()) source.description += QStringLiteral(", mode ") + source.mode;
+    return source;
+}
+
 }  // namespace
 
 TGammes::TGammes(armilo::CalculatorState& state, QWidget* parent) : QWidget(parent), state_(state) {
@@ -227,6 +250,7 @@ void TGammes::createControls() {
     const auto& report = Tables::kReport;
     ListView1 = Placed<ReportList>(report.name, report.place, report.font, this, columns);
     ListView1->setBorderWidth(Tables::kReportBorderWidth);
+    ListView1->setAccessibleName(Lc5nq->text());  // a screen reader names it after its step
 }
 
 void TGammes::connectHandlers() {
@@ -306,7 +330,8 @@ void TGammes::showModeTable(int family) {
     QList<QStringList> subItems;
     subItems.reserve(static_cast<qsizetype>(rows.size()));
     for (const armilo::ReportRow& row : rows) subItems.push_back(Texts(row));
-    ListView1->appendRows(subItems);
+    if (subItems.isEmpty()) return;
+    ListView1->appendRows(subItems, BlockSourceOf(state_, family, rows));
 }
 
 void TGammes::Bdiaton1Click() { showModeTable(0); }

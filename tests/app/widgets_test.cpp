@@ -1,5 +1,7 @@
 // The widget layer on its own: radio group picks and the growing report list.
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QMenu>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -9,6 +11,7 @@
 #include "widgets/report_list.h"
 
 using armilo::ui::RadioGroup;
+using armilo::ui::ReportBlock;
 using armilo::ui::ReportList;
 
 class WidgetsTest : public QObject {
@@ -19,6 +22,11 @@ class WidgetsTest : public QObject {
     void reportListKeepsEveryCell();
     void reportListShowsEachNewBlock();
     void reportListPaintsTheRowsInView();
+    void reportListSelectsLikeADesktopList_data();
+    void reportListSelectsLikeADesktopList();
+    void reportListPaintsTheSelectionAcrossTheRow();
+    void reportListKeepsSelectionAndBlocksUntilCleared();
+    void reportListContextMenuIsForTheRowAtHand();
 };
 
 void WidgetsTest::radioGroupRaisesOnlyForAChangedPick() {
@@ -135,7 +143,8 @@ void WidgetsTest::reportListPaintsTheRowsInView() {
     rows[480] = QStringList{"WW"};
     rows[499] = QStringList{"", "WW"};
     list.appendRows(rows);
-    QTest::keyClick(&list, Qt::Key_End);
+    // Ctrl moves the current row without selecting it, so the rows keep their plain colours.
+    QTest::keyClick(&list, Qt::Key_End, Qt::ControlModifier);
 
     const QImage image = list.viewport()->grab().toImage();
     const int height = list.rowHeight();
@@ -158,11 +167,209 @@ void WidgetsTest::reportListPaintsTheRowsInView() {
     if (lastRow.bottom() + 3 < image.height())
         QCOMPARE(image.pixelColor(lastRow.center().x(), lastRow.bottom() + 3), blank);
 
-    QTest::keyClick(&list, Qt::Key_PageUp);
+    QTest::keyClick(&list, Qt::Key_PageUp, Qt::ControlModifier);
     const QImage above = list.viewport()->grab().toImage();
     const int top = list.verticalScrollBar()->value();
     QVERIFY(top <= 480 && 480 < top + list.viewport()->height() / height);
     QVERIFY(HasInk(above, cellAt(480, 1)));
+}
+
+namespace {
+
+// A shown list of `rows` one-text rows, in blocks of 15 (the last one shorter).
+struct SelectionFixture {
+    ReportList list{{{"c0", 30}, {"c1", 60}, {"c2", 60}}};
+    explicit SelectionFixture(int rows) {
+        list.resize(200, 300);
+        list.show();
+        for (int first = 0; first < rows; first += 15) {
+            QList<QStringList> block;
+            for (int r = first; r < std::min(rows, first + 15); ++r)
+                block.push_back({QString::number(r)});
+            list.appendRows(block, {0, "f", "L", "T", "M", QString("block %1").arg(first)});
+        }
+        list.verticalScrollBar()->setValue(0);  // each append brought its block into view
+    }
+    QPoint rowPoint(int row) const {
+        return {list.columnWidth(0) + 5, list.rowRect(row).center().y()};
+    }
+};
+
+}  // namespace
+
+void WidgetsTest::reportListSelectsLikeADesktopList_data() {
+    // Steps: "3" a click on row 3, "c3" Ctrl+click, "s3" Shift+click, "cs3" both, "below" a
+    // click under the rows; keys "Down", "sDown" (Shift), "cDown" (Ctrl), "cSpace", "Home",
+    // "End", "PageDown", "cA" (Ctrl+A).
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<int>("current");
+    QTest::newRow("click selects that row alone") << QStringList{"3", "5"} << QList<int>{5} << 5;
+    QTest::newRow("ctrl+click toggles")
+        << QStringList{"3", "c5", "c7", "c3"} << QList<int>{5, 7} << 3;
+    QTest::newRow("shift+click spans from the anchor")
+        << QStringList{"3", "s6", "s1"} << QList<int>{1, 2, 3} << 1;
+    QTest::newRow("ctrl+shift+click adds a span")
+        << QStringList{"1", "c5", "cs7"} << QList<int>{1, 5, 6, 7} << 7;
+    QTest::newRow("arrows move the selected row")
+        << QStringList{"3", "Down", "Down", "Up"} << QList<int>{4} << 4;
+    QTest::newRow("shift+arrows span from the anchor")
+        << QStringList{"3", "sDown", "sDown", "sUp", "sUp", "sUp"} << QList<int>{2, 3} << 2;
+    QTest::newRow("ctrl+arrows move only the current row, ctrl+space toggles it")
+        << QStringList{"3", "cDown", "cDown", "cSpace"} << QList<int>{3, 5} << 5;
+    QTest::newRow("keys stop at the ends") << QStringList{"Home", "Up", "Up"} << QList<int>{0} << 0;
+    QTest::newRow("end, then shift+home spans everything")
+        << QStringList{"3", "End", "sHome"} << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << 0;
+    QTest::newRow("ctrl+a selects every row, the current row stays")
+        << QStringList{"4", "cA"} << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << 4;
+    QTest::newRow("a click under the rows clears")
+        << QStringList{"3", "c4", "below"} << QList<int>{} << 4;
+}
+
+void WidgetsTest::reportListSelectsLikeADesktopList() {
+    QFETCH(QStringList, steps);
+    QFETCH(QList<int>, selected);
+    QFETCH(int, current);
+    SelectionFixture fixture(10);
+    ReportList& list = fixture.list;
+    list.setFocus();
+    const QMap<QString, Qt::Key> keys = {{"Down", Qt::Key_Down},   {"Up", Qt::Key_Up},
+                                         {"Home", Qt::Key_Home},   {"End", Qt::Key_End},
+                                         {"Space", Qt::Key_Space}, {"A", Qt::Key_A}};
+    for (QString step : steps) {
+        Qt::KeyboardModifiers modifiers;
+        if (step == "below") {
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                              QPoint(40, list.viewport()->height() - 2));
+            continue;
+        }
+        if (step.startsWith("cs"))
+            modifiers = Qt::ControlModifier | Qt::ShiftModifier, step.remove(0, 2);
+        else if (step.startsWith('c'))
+            modifiers = Qt::ControlModifier, step.remove(0, 1);
+        else if (step.startsWith('s'))
+            modifiers = Qt::ShiftModifier, step.remove(0, 1);
+        bool isRow = false;
+        const int row = step.toInt(&isRow);
+        if (isRow)
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, fixture.rowPoint(row));
+        else
+            QTest::keyClick(&list, keys.value(step), modifiers);
+    }
+    QCOMPARE(list.selectedRows(), selected);
+    QCOMPARE(list.currentRow(), current);
+}
+
+void WidgetsTest::reportListPaintsTheSelectionAcrossTheRow() {
+    SelectionFixture fixture(40);
+    ReportList& list = fixture.list;
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, fixture.rowPoint(2));
+    QTest::keyClick(&list, Qt::Key_PageDown, Qt::ShiftModifier);  // down a page, scrolled
+    const int current = list.currentRow();
+    QVERIFY(current > list.viewport()->height() / list.rowHeight());
+    QVERIFY(list.viewport()->rect().contains(list.rowRect(current)));
+
+    const QImage image = list.viewport()->grab().toImage();
+    const QColor highlight = list.palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor base = list.palette().color(QPalette::Base);
+    const int firstShown = list.rowAt(QPoint(1, 1));
+    for (int row : {current - 1, current + 1}) {
+        // The empty first column takes the highlight too: the whole row is selected.
+        const QPoint inFirstColumn(10, list.rowRect(row).center().y());
+        QCOMPARE(image.pixelColor(inFirstColumn), row < current + 1 ? highlight : base);
+    }
+    QVERIFY(firstShown > 2);
+}
+
+void WidgetsTest::reportListKeepsSelectionAndBlocksUntilCleared() {
+    SelectionFixture fixture(30);
+    ReportList& list = fixture.list;
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, fixture.rowPoint(14));
+    QTest::keyClick(&list, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(list.selection().count(), 30);
+
+    list.appendRows({{"a"}, {"b"}}, {3, "g", "L2", "D", "II", "block 30"});
+    QCOMPARE(list.selection().count(), 30);  // an append keeps the selection, and adds none
+    QVERIFY(!list.isRowSelected(30));
+    QCOMPARE(list.currentRow(), 14);
+
+    const struct {
+        int row, first, count;
+        QString description;
+    } blocks[] = {{0, 0, 15, "block 0"},   {14, 0, 15, "block 0"}, {15, 15, 15, "block 15"},
+                  {31, 30, 2, "block 30"}, {32, -1, 0, ""},        {-1, -1, 0, ""}};
+    for (const auto& expected : blocks) {
+        const ReportBlock block = list.blockOf(expected.row);
+        QCOMPARE(block.firstRow, expected.first);
+        QCOMPARE(block.rowCount, expected.count);
+        QCOMPARE(block.source.description, expected.description);
+    }
+    QCOMPARE(list.blockOf(31).source.family, 3);
+    QCOMPARE(list.subItems(31), QStringList{"b"});
+
+    QSignalSpy changed(&list, &ReportList::selectionChanged);
+    list.clear();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(list.rowCount(), 0);
+    QCOMPARE(list.selection().count(), 0);
+    QCOMPARE(list.currentRow(), -1);
+    QCOMPARE(list.blockOf(0).firstRow, -1);
+    QCOMPARE(list.verticalScrollBar()->maximum(), 0);
+    QCOMPARE(list.columnCaption(2), QString("c2"));
+    QTest::keyClick(&list, Qt::Key_Down);  // nothing to move to, nothing breaks
+    list.appendRows({{"x"}});
+    QCOMPARE(list.blockOf(0).firstRow, 0);
+    QCOMPARE(list.cell(0, 1), QString("x"));
+}
+
+void WidgetsTest::reportListContextMenuIsForTheRowAtHand() {
+    SelectionFixture fixture(10);
+    ReportList& list = fixture.list;
+    QList<int> rowsAsked;
+    connect(&list, &ReportList::contextMenuAboutToShow, &list, [&](QMenu* menu, int row) {
+        rowsAsked << row;
+        menu->addAction("entry");
+    });
+    const auto openMenus = [] {
+        int open = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible()) {
+                ++open;
+                menu->close();
+            }
+        return open;
+    };
+
+    // A right click on a row outside the selection selects it first, then asks for its menu.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, fixture.rowPoint(2));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ShiftModifier, fixture.rowPoint(4));
+    const QPoint onRow6 = fixture.rowPoint(6);
+    QTest::mousePress(list.viewport(), Qt::RightButton, {}, onRow6);
+    QContextMenuEvent byMouse(QContextMenuEvent::Mouse, onRow6,
+                              list.viewport()->mapToGlobal(onRow6));
+    QApplication::sendEvent(list.viewport(), &byMouse);
+    QTest::mouseRelease(list.viewport(), Qt::RightButton, {}, onRow6);
+    QCOMPARE(list.selectedRows(), QList<int>{6});
+    QCOMPARE(openMenus(), 1);
+
+    // Inside the selection, a right click keeps it.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ShiftModifier, fixture.rowPoint(8));
+    QTest::mousePress(list.viewport(), Qt::RightButton, {}, fixture.rowPoint(7));
+    QCOMPARE(list.selectedRows(), (QList<int>{6, 7, 8}));
+
+    // From the keyboard, the menu is for the current row wherever the mouse is.
+    QTest::keyClick(&list, Qt::Key_F10, Qt::ShiftModifier);
+    QCOMPARE(openMenus(), 1);
+    QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(1, 1),
+                            list.viewport()->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(list.viewport(), &byKey);
+    QCOMPARE(openMenus(), 1);
+    QCOMPARE(rowsAsked, (QList<int>{6, 8, 8}));
+
+    // Under the rows there is no row; with no entry given, no menu opens.
+    list.disconnect(&list);
+    QCOMPARE(list.showContextMenu(-1, QPoint()), nullptr);
+    QCOMPARE(list.rowAt(QPoint(40, list.viewport()->height() - 2)), -1);
 }
 
 QTEST_MAIN(WidgetsTest)

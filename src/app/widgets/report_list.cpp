@@ -1,14 +1,22 @@
 #include "widgets/report_list.h"
 
+#include "widgets/report_list_accessible.h"
+
 #include <QApplication>
 
 #include <QAbstractTableModel>
+#include <QAccessible>
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionViewItem>
+#include <QToolTip>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cstdlib>
@@ -41,6 +49,19 @@ void ReportListRows::append(const QList<QStringList>& rows) {
         }
         rowEnds_.push_back(static_cast<std::uint32_t>(cellEnds_.size()));
     }
+}
+
+void ReportListRows::clear() {
+    // Swapped out rather than cleared, so that the memory goes back too.
+    std::deque<char16_t>().swap(chars_);
+    std::deque<std::uint32_t>().swap(cellEnds_);
+    std::deque<std::uint32_t>().swap(rowEnds_);
+}
+
+int ReportListRows::textCount(int row) const {
+    if (row < 0 || row >= rowCount()) return 0;
+    const auto r = static_cast<std::size_t>(row);
+    return static_cast<int>(rowEnds_[r] - (r == 0 ? 0 : rowEnds_[r - 1]));
 }
 
 QString ReportListRows::text(int row, int index) const {
@@ -94,6 +115,7 @@ ReportList::ReportList(const QList<Column>& columns, QWidget* parent)
       rows_(std::max(0, static_cast<int>(columns.size()) - 1)),
       columnCount_(static_cast<int>(columns.size())),
       header_(new QHeaderView(Qt::Horizontal, this)) {
+    InstallReportListAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setBackgroundRole(QPalette::Base);  // what the border shows, as the rows do
     // The list keeps the toolkit's own colours (grid, header, frame) whatever its parent paints.
@@ -125,10 +147,11 @@ ReportList::~ReportList() {
     header_->disconnect(this);
 }
 
-void ReportList::appendRows(const QList<QStringList>& subItems) {
+void ReportList::appendRows(const QList<QStringList>& subItems, const ReportBlockSource& source) {
     if (subItems.isEmpty()) return;
     const int first = rows_.rowCount();
     rows_.append(subItems);
+    blocks_.push_back({first, source});
     updateScrollRanges();
     // A block that starts below the rows on show is scrolled up to the top; one that starts in
     // view leaves the list where it is.
@@ -140,12 +163,74 @@ void ReportList::appendRows(const QList<QStringList>& subItems) {
         const int y = fromTop * rowHeight_;
         viewport()->update(0, y, viewport()->width(), viewport()->height() - y);
     }
+    // One event for the block, not one a cell: a screen reader asks for what it wants to read.
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent inserted(this,
+                                                  QAccessibleTableModelChangeEvent::RowsInserted);
+        inserted.setFirstRow(first);
+        inserted.setLastRow(rows_.rowCount() - 1);
+        QAccessible::updateAccessibility(&inserted);
+    }
+}
+
+void ReportList::clear() {
+    const bool hadSelection = !selection_.isEmpty();
+    rows_.clear();
+    blocks_.clear();
+    selection_.clear();
+    current_ = -1;
+    anchor_ = -1;
+    ++generation_;
+    updateScrollRanges();
+    verticalScrollBar()->setValue(0);
+    viewport()->update();
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&reset);
+    }
+    if (hadSelection) emit selectionChanged();
+    emit currentRowChanged(-1);
 }
 
 QString ReportList::cell(int row, int column) const {
     // The first column never holds text; the stored texts start at the second.
     if (column < 1 || column >= columnCount_) return {};
     return rows_.text(row, column - 1);
+}
+
+QStringList ReportList::subItems(int row) const {
+    QStringList texts;
+    const int count = rows_.textCount(row);
+    texts.reserve(count);
+    for (int i = 0; i < count; ++i) texts.push_back(rows_.text(row, i));
+    return texts;
+}
+
+QString ReportList::columnCaption(int column) const {
+    return header_->model()->headerData(column, Qt::Horizontal).toString();
+}
+
+ReportBlock ReportList::blockOf(int row) const {
+    if (row < 0 || row >= rowCount() || blocks_.empty()) return {};
+    auto next =
+        std::upper_bound(blocks_.begin(), blocks_.end(), row,
+                         [](int value, const BlockStart& block) { return value < block.firstRow; });
+    const BlockStart& block = *(next - 1);
+    const int end = next == blocks_.end() ? rowCount() : next->firstRow;
+    return {block.firstRow, end - block.firstRow, block.source};
+}
+
+int ReportList::rowAt(const QPoint& point) const {
+    if (point.y() < 0 || point.x() < 0 || point.x() >= header_->length() - header_->offset())
+        return -1;
+    const qint64 row = qint64{verticalScrollBar()->value()} + point.y() / rowHeight_;
+    return row < rowCount() ? static_cast<int>(row) : -1;
+}
+
+QRect ReportList::rowRect(int row) const {
+    const qint64 y = (qint64{row} - verticalScrollBar()->value()) * rowHeight_;
+    const qint64 clamped = std::clamp<qint64>(y, -rowHeight_ - 1, viewport()->height() + 1);
+    return {-header_->offset(), static_cast<int>(clamped), header_->length(), rowHeight_};
 }
 
 int ReportList::columnWidth(int column) const { return header_->sectionSize(column); }
@@ -221,18 +306,280 @@ void ReportList::changeEvent(QEvent* event) {
 }
 
 void ReportList::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        emit copyRequested();
+        event->accept();
+        return;
+    }
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier) {
+        showContextMenuAtCurrentRow();
+        event->accept();
+        return;
+    }
+    const int last = rowCount() - 1;
+    const int page = rowsInViewport();
+    const int from = current_ < 0 ? -1 : current_;
+    int target = -2;
     switch (event->key()) {
+        case Qt::Key_Up:
+            target = from < 0 ? 0 : from - 1;
+            break;
+        case Qt::Key_Down:
+            target = from + 1;
+            break;
+        case Qt::Key_PageUp:
+            target = from - page;
+            break;
+        case Qt::Key_PageDown:
+            target = from < 0 ? page - 1 : from + page;
+            break;
         case Qt::Key_Home:
-            verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
-            event->accept();
-            return;
+            target = 0;
+            break;
         case Qt::Key_End:
-            verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+            target = last;
+            break;
+        case Qt::Key_Space:
+            if (current_ >= 0) {
+                RowSelection next = selection_;
+                if (modifiers & Qt::ControlModifier)
+                    next.toggle(current_);
+                else
+                    next.select(current_, current_);
+                anchor_ = current_;
+                setSelection(next);
+            }
             event->accept();
             return;
         default:
             QAbstractScrollArea::keyPressEvent(event);
+            return;
     }
+    event->accept();
+    if (last < 0) return;
+    // A page key turns the page: the view moves as far as the current row, which keeps its
+    // place on screen.
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+        QScrollBar* bar = verticalScrollBar();
+        bar->setValue(bar->value() + (event->key() == Qt::Key_PageUp ? -page : page));
+    }
+    moveCurrent(std::clamp(target, 0, last), modifiers & Qt::ShiftModifier,
+                (modifiers & Qt::ControlModifier) && !(modifiers & Qt::ShiftModifier));
+}
+
+void ReportList::moveCurrent(int row, bool extend, bool keep) {
+    if (row < 0 || row >= rowCount()) return;
+    if (anchor_ < 0 || anchor_ >= rowCount()) anchor_ = current_ >= 0 ? current_ : row;
+    if (!keep) {
+        RowSelection next;
+        if (extend) {
+            next.select(anchor_, row);
+        } else {
+            next.select(row, row);
+            anchor_ = row;
+        }
+        setSelection(next);
+    }
+    setCurrent(row);
+    scrollToRow(row);
+}
+
+void ReportList::setCurrentRow(int row) {
+    if (row < 0 || row >= rowCount()) return;
+    anchor_ = row;
+    moveCurrent(row, false, false);
+}
+
+void ReportList::selectAll() {
+    if (rowCount() == 0) return;
+    RowSelection all;
+    all.select(0, rowCount() - 1);
+    setSelection(all);
+}
+
+void ReportList::clearSelection() { setSelection({}); }
+
+void ReportList::scrollToRow(int row) {
+    if (row < 0 || row >= rowCount()) return;
+    QScrollBar* bar = verticalScrollBar();
+    const int shown = rowsInViewport();
+    if (row < bar->value())
+        bar->setValue(row);
+    else if (row >= bar->value() + shown)
+        bar->setValue(row - shown + 1);
+}
+
+void ReportList::setSelection(const RowSelection& selection) {
+    if (selection == selection_) return;
+    selection_ = selection;
+    // Selection changes are rare next to paints; the visible rows are few, so repaint them all.
+    viewport()->update();
+    notifySelection();
+    emit selectionChanged();
+}
+
+void ReportList::notifySelection() {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent changed(this, QAccessible::SelectionWithin);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void ReportList::setCurrent(int row) {
+    if (row == current_) return;
+    const int before = current_;
+    current_ = row;
+    updateRow(before);
+    updateRow(current_);
+    if (hasFocus() && row >= 0 && QAccessible::isActive()) {
+        if (QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this)) {
+            if (QAccessibleTableInterface* cells = table->tableInterface()) {
+                if (QAccessibleInterface* cell = cells->cellAt(row, 1)) {
+                    QAccessibleEvent focus(cell, QAccessible::Focus);
+                    QAccessible::updateAccessibility(&focus);
+                }
+            }
+        }
+    }
+    emit currentRowChanged(row);
+}
+
+void ReportList::updateRow(int row) {
+    if (row < 0 || row >= rowCount()) return;
+    const QRect rect = rowRect(row);
+    if (rect.intersects(viewport()->rect())) viewport()->update(rect.adjusted(0, -1, 0, 1));
+}
+
+void ReportList::mousePressEvent(QMouseEvent* event) {
+    const int row = rowAt(event->position().toPoint());
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (event->button() == Qt::RightButton) {
+        // A right click on a row outside the selection makes it the selection, as lists do.
+        if (row >= 0 && !selection_.contains(row)) setCurrentRow(row);
+        event->accept();
+        return;
+    }
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    if (row < 0) {
+        if (!(modifiers & (Qt::ControlModifier | Qt::ShiftModifier))) clearSelection();
+        return;
+    }
+    if (modifiers & Qt::ShiftModifier) {
+        if (anchor_ < 0 || anchor_ >= rowCount()) anchor_ = current_ >= 0 ? current_ : row;
+        RowSelection next = (modifiers & Qt::ControlModifier) ? selection_ : RowSelection{};
+        next.select(anchor_, row);
+        setSelection(next);
+    } else if (modifiers & Qt::ControlModifier) {
+        RowSelection next = selection_;
+        next.toggle(row);
+        anchor_ = row;
+        setSelection(next);
+    } else {
+        RowSelection only;
+        only.select(row, row);
+        anchor_ = row;
+        setSelection(only);
+    }
+    setCurrent(row);
+}
+
+void ReportList::mouseMoveEvent(QMouseEvent* event) {
+    // Dragging with the left button down stretches the selection from the anchor.
+    if (!(event->buttons() & Qt::LeftButton) || (event->modifiers() & Qt::ControlModifier) ||
+        anchor_ < 0 || rowCount() == 0) {
+        QAbstractScrollArea::mouseMoveEvent(event);
+        return;
+    }
+    const int y = std::clamp(event->position().toPoint().y(), 0, viewport()->height() - 1);
+    const int row = std::min(rowCount() - 1, verticalScrollBar()->value() + y / rowHeight_);
+    if (row == current_) return;
+    RowSelection next;
+    next.select(anchor_, row);
+    setSelection(next);
+    setCurrent(row);
+    scrollToRow(row);
+}
+
+void ReportList::mouseReleaseEvent(QMouseEvent* event) {
+    // The press did the selecting; the release only ends a drag.
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
+        event->accept();
+    else
+        QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
+void ReportList::mouseDoubleClickEvent(QMouseEvent* event) {
+    const int row = rowAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && row >= 0) {
+        event->accept();
+        emit rowDoubleClicked(row);
+        return;
+    }
+    QAbstractScrollArea::mouseDoubleClickEvent(event);
+}
+
+void ReportList::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        showContextMenu(rowAt(viewport()->mapFromGlobal(event->globalPos())), event->globalPos());
+        return;
+    }
+    showContextMenuAtCurrentRow();
+}
+
+void ReportList::showContextMenuAtCurrentRow() {
+    // From the keyboard: at the current row, not wherever the mouse pointer happens to be.
+    const QRect place = current_ >= 0 ? rowRect(current_) : viewport()->rect();
+    const QPoint inside(place.height(), place.height());
+    showContextMenu(current_, viewport()->mapToGlobal(place.topLeft() + inside));
+}
+
+QMenu* ReportList::showContextMenu(int row, const QPoint& globalPos) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    emit contextMenuAboutToShow(menu, row);
+    if (menu->actions().isEmpty()) {
+        delete menu;
+        return nullptr;
+    }
+    menu->popup(globalPos);
+    return menu;
+}
+
+void ReportList::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    // As item views do: focus brings a current row, so the arrows start somewhere.
+    if (current_ < 0 && rowCount() > 0)
+        setCurrent(std::min(verticalScrollBar()->value(), rowCount() - 1));
+    viewport()->update();
+}
+
+void ReportList::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
+bool ReportList::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int row = rowAt(help->pos());
+        const QString text = row >= 0 ? blockOf(row).source.description : QString();
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, viewport(), rowRect(row));
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 void ReportList::paintEvent(QPaintEvent* event) {
@@ -242,9 +589,14 @@ void ReportList::paintEvent(QPaintEvent* event) {
     const int firstOffset = std::max(0, dirty.top()) / rowHeight_;
     const int lastOffset = static_cast<int>(std::min<qint64>(
         qint64{rows_.rowCount()} - 1 - top, std::max(0, dirty.bottom()) / rowHeight_));
-    if (firstOffset > lastOffset) return;
-
     QPainter painter(viewport());
+    if (firstOffset > lastOffset) {
+        // Nothing to show: the focus frame goes round the empty space the rows will fill.
+        if (hasFocus() && rowCount() == 0)
+            drawFocusFrame(painter, viewport()->rect().adjusted(1, 1, -1, -1),
+                           palette().color(QPalette::Base));
+        return;
+    }
     QStyleOptionViewItem option;
     option.initFrom(this);
     option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
@@ -262,8 +614,15 @@ void ReportList::paintEvent(QPaintEvent* event) {
         lefts.push_back(header_->sectionViewportPosition(column));
         widths.push_back(header_->sectionSize(column));
     }
+    const QPalette::ColorGroup group = isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+    const QBrush highlight = palette().brush(group, QPalette::Highlight);
+    const int rowWidth = header_->length() - header_->offset();
     for (int offset = firstOffset; offset <= lastOffset; ++offset) {
         const int y = offset * rowHeight_;
+        const bool selected = selection_.contains(top + offset);
+        // The whole row, empty cells and grid included, shows the palette's highlight.
+        if (selected) painter.fillRect(QRect(0, y, rowWidth, rowHeight_), highlight);
+        option.state.setFlag(QStyle::State_Selected, selected);
         for (int column = 1; column < columnCount_; ++column) {
             const int x = lefts[column];
             if (x > dirty.right() || x + widths[column] <= dirty.left()) continue;
@@ -288,6 +647,23 @@ void ReportList::paintEvent(QPaintEvent* event) {
         if (x < dirty.left() || x > dirty.right()) continue;
         painter.drawLine(x, dirty.top(), x, bottom);
     }
+
+    // The focus frame around the current row, where the keys act.
+    if (hasFocus() && current_ >= top && current_ - top >= firstOffset &&
+        current_ - top <= lastOffset) {
+        drawFocusFrame(
+            painter, QRect(0, (current_ - top) * rowHeight_, rowWidth, rowHeight_ - grid),
+            selection_.contains(current_) ? highlight.color() : palette().color(QPalette::Base));
+    }
+}
+
+void ReportList::drawFocusFrame(QPainter& painter, const QRect& rect,
+                                const QColor& background) const {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect;
+    focus.backgroundColor = background;
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
 }  // namespace armilo::ui

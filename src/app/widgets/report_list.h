@@ -5,6 +5,9 @@
 // number times that height and an append costs the same however many rows are already there.
 // (A table view keeps one header section per row and re-adds all their positions on every
 // insertion.)
+//
+// Rows can be selected and walked by mouse and keyboard; the selection is the view's own and
+// changes nothing but the paint. Each appended block remembers what produced it.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -13,9 +16,14 @@
 #include <QStringList>
 #include <cstdint>
 #include <deque>
+#include <vector>
+
+#include "widgets/row_selection.h"
 
 class QAbstractItemModel;
 class QHeaderView;
+class QMenu;
+class QPainter;
 
 namespace armilo::ui {
 
@@ -27,7 +35,10 @@ class ReportListRows {
 
     // Throws std::length_error, appending nothing, if the block would overflow the store.
     void append(const QList<QStringList>& rows);
+    void clear();
     int rowCount() const { return static_cast<int>(rowEnds_.size()); }
+    // How many texts row `row` holds (0 outside the store).
+    int textCount(int row) const;
     // Text `index` of row `row`; empty past the row's texts or outside the store.
     QString text(int row, int index) const;
 
@@ -37,6 +48,23 @@ class ReportListRows {
     std::deque<char16_t> chars_;
     std::deque<std::uint32_t> cellEnds_;  // end of each cell in chars_
     std::deque<std::uint32_t> rowEnds_;   // end of each row's cells in cellEnds_
+};
+
+// What produced a block of rows: the family (0..6, -1 when not known), its name and scale label,
+// the tonic and the mode, and the sentence shown as the rows' tooltip and description.
+struct ReportBlockSource {
+    int family = -1;
+    QString familyName;
+    QString label;
+    QString tonic;
+    QString mode;
+    QString description;
+};
+
+struct ReportBlock {
+    int firstRow = -1;  // -1: no block
+    int rowCount = 0;
+    ReportBlockSource source;
 };
 
 class ReportList : public QAbstractScrollArea {
@@ -51,9 +79,16 @@ class ReportList : public QAbstractScrollArea {
     explicit ReportList(const QList<Column>& columns, QWidget* parent = nullptr);
     ~ReportList() override;
 
-    void appendRows(const QList<QStringList>& subItems);
+    // One block: all its rows share `source`.
+    void appendRows(const QList<QStringList>& subItems, const ReportBlockSource& source = {});
+    // Removes every row and block; the headers stay.
+    void clear();
     int rowCount() const { return rows_.rowCount(); }
+    int columnCount() const { return columnCount_; }
     QString cell(int row, int column) const;
+    // The texts a row was appended with (its cells from the second on), as the list keeps them.
+    QStringList subItems(int row) const;
+    QString columnCaption(int column) const;
     // Blank space between the frame and the headers and rows, in the list's own colour.
     void setBorderWidth(int pixels);
 
@@ -62,11 +97,53 @@ class ReportList : public QAbstractScrollArea {
     // The column captions, as header data; the rows are not in it.
     const QAbstractItemModel* model() const;
 
+    // The block that row `row` belongs to (firstRow -1 outside the rows).
+    ReportBlock blockOf(int row) const;
+    // The row at `point` in viewport coordinates, or -1 where there is none.
+    int rowAt(const QPoint& point) const;
+    // Row `row`'s rectangle in viewport coordinates, across every column.
+    QRect rowRect(int row) const;
+
+    // The current row (-1: none) and the selected rows, in row order.
+    int currentRow() const { return current_; }
+    bool isRowSelected(int row) const { return selection_.contains(row); }
+    QList<int> selectedRows() const { return selection_.rows(); }
+    const RowSelection& selection() const { return selection_; }
+    // Makes `row` current and the only row selected, and scrolls it into view.
+    void setCurrentRow(int row);
+    void selectAll();
+    void clearSelection();
+    void scrollToRow(int row);
+
+    // Opens the context menu for `row` (-1: none) at `globalPos`, filled by whoever listens to
+    // contextMenuAboutToShow; the menu deletes itself once closed. Returns it, or nullptr when
+    // nobody gave it an entry.
+    QMenu* showContextMenu(int row, const QPoint& globalPos);
+    // Counts the clears, so that whoever keeps row numbers can tell they went stale.
+    quint64 generation() const { return generation_; }
+
+  signals:
+    // Before the context menu shows: add entries to `menu`; `row` is the row it is for, -1 none.
+    void contextMenuAboutToShow(QMenu* menu, int row);
+    // The copy key sequence was pressed.
+    void copyRequested();
+    void rowDoubleClicked(int row);
+    void selectionChanged();
+    void currentRowChanged(int row);
+
   protected:
+    bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
   private:
@@ -74,12 +151,31 @@ class ReportList : public QAbstractScrollArea {
     void updateGeometries();
     void updateScrollRanges();
     int rowsInViewport() const;
+    // Moves the current row; `extend` selects from the anchor to it, `keep` leaves the
+    // selection alone, neither selects it alone.
+    void moveCurrent(int row, bool extend, bool keep);
+    void setSelection(const RowSelection& selection);
+    void setCurrent(int row);
+    void updateRow(int row);
+    void notifySelection();
+    void showContextMenuAtCurrentRow();
+    void drawFocusFrame(QPainter& painter, const QRect& rect, const QColor& background) const;
 
     ReportListRows rows_;
     int columnCount_;
     int rowHeight_ = 1;
     int borderWidth_ = 0;
     QHeaderView* header_;
+
+    struct BlockStart {
+        int firstRow;
+        ReportBlockSource source;
+    };
+    std::deque<BlockStart> blocks_;  // sorted by firstRow
+    RowSelection selection_;
+    int current_ = -1;
+    int anchor_ = -1;
+    quint64 generation_ = 0;
 };
 
 }  // namespace armilo::ui

@@ -1,0 +1,249 @@
+// The report list as assistive technology sees it: a table with ten column headers, its rows
+// and their cells, through Qt's table and cell interfaces.
+//
+// Children are the ten header cells first, then the cells row by row. Cell interfaces are made
+// only when asked for and kept until the list is cleared, so a long list costs a screen reader
+// nothing until it reads it.
+#include "widgets/report_list_accessible.h"
+
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QHeaderView>
+#include <QPointer>
+#include <QScrollBar>
+#include <vector>
+
+#include "widgets/report_list.h"
+
+namespace armilo::ui {
+namespace {
+
+// One cell, or one column header when `row` is -1.
+class ReportCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+  public:
+    ReportCellAccessible(ReportList* list, int row, int column)
+        : list_(list), row_(row), column_(column) {}
+
+    bool isValid() const override {
+        return list_ != nullptr && column_ >= 0 && column_ < list_->columnCount() && row_ >= -1 &&
+               row_ < list_->rowCount();
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return list_ ? list_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(list_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override {
+        return row_ < 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (!isValid()) return {};
+        if (t == QAccessible::Name)
+            return row_ < 0 ? list_->columnCaption(column_) : list_->cell(row_, column_);
+        if (t == QAccessible::Description && row_ >= 0)
+            return list_->blockOf(row_).source.description;
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid()) return {};
+        int x = 0;
+        for (int c = 0; c < column_; ++c) x += list_->columnWidth(c);
+        const QRect row =
+            row_ < 0 ? QRect(0, -list_->rowHeight(), 0, list_->rowHeight()) : list_->rowRect(row_);
+        const QRect local(row.left() + x, row.top(), list_->columnWidth(column_), row.height());
+        return QRect(list_->viewport()->mapToGlobal(local.topLeft()), local.size());
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        s.readOnly = true;
+        if (row_ < 0) return s;
+        s.selectable = true;
+        s.focusable = true;
+        s.multiSelectable = true;
+        s.extSelectable = true;
+        s.selected = list_->isRowSelected(row_);
+        s.focused = list_->hasFocus() && list_->currentRow() == row_ && column_ == 1;
+        const QRect shown = list_->viewport()->rect();
+        s.invisible = !list_->rowRect(row_).intersects(shown);
+        s.offscreen = s.invisible;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableCellInterface && row_ >= 0)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        return nullptr;
+    }
+
+    bool isSelected() const override { return isValid() && list_->isRowSelected(row_); }
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return column_; }
+    int rowIndex() const override { return row_; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+  private:
+    QPointer<ReportList> list_;
+    int row_;
+    int column_;
+};
+
+class ReportListAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+  public:
+    explicit ReportListAccessible(ReportList* list)
+        : QAccessibleWidget(list, QAccessible::Table), generation_(list->generation()) {}
+    ~ReportListAccessible() override { dropCells(); }
+
+    ReportList* list() const { return static_cast<ReportList*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        return QAccessibleWidget::text(t);  // name and description as the widget was given them
+    }
+
+    int childCount() const override { return (list()->rowCount() + 1) * list()->columnCount(); }
+    QAccessibleInterface* child(int index) const override {
+        const int columns = list()->columnCount();
+        if (index < 0 || columns == 0) return nullptr;
+        return cellOrHeader(index / columns - 1, index % columns);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr) return -1;
+        const QAccessibleTableCellInterface* cell =
+            const_cast<QAccessibleInterface*>(child)->tableCellInterface();
+        if (cell != nullptr)
+            return (cell->rowIndex() + 1) * list()->columnCount() + cell->columnIndex();
+        if (child->role() == QAccessible::ColumnHeader) {
+            const QString name = child->text(QAccessible::Name);
+            for (int c = 0; c < list()->columnCount(); ++c)
+                if (list()->columnCaption(c) == name) return c;
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint local = list()->viewport()->mapFromGlobal(QPoint(x, y));
+        const int row = list()->rowAt(local);
+        if (row < 0) return nullptr;
+        int left = -list()->horizontalScrollBar()->value();
+        for (int c = 0; c < list()->columnCount(); ++c) {
+            left += list()->columnWidth(c);
+            if (local.x() < left) return cellAt(row, c);
+        }
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        if (!list()->hasFocus() || list()->currentRow() < 0) return nullptr;
+        return cellAt(list()->currentRow(), 1);
+    }
+
+    // Table.
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        if (row < 0 || row >= list()->rowCount()) return nullptr;
+        return cellOrHeader(row, column);
+    }
+    int selectedCellCount() const override {
+        return list()->selection().count() * list()->columnCount();
+    }
+    QList<QAccessibleInterface*> selectedCells() const override {
+        QList<QAccessibleInterface*> cells;
+        for (int row : list()->selectedRows())
+            for (int c = 0; c < list()->columnCount(); ++c) cells.push_back(cellAt(row, c));
+        return cells;
+    }
+    QString columnDescription(int column) const override { return list()->columnCaption(column); }
+    QString rowDescription(int row) const override {
+        return list()->blockOf(row).source.description;
+    }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return list()->selection().count(); }
+    int columnCount() const override { return list()->columnCount(); }
+    int rowCount() const override { return list()->rowCount(); }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return list()->selectedRows(); }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int row) const override { return list()->isRowSelected(row); }
+    bool selectRow(int row) override {
+        if (row < 0 || row >= list()->rowCount()) return false;
+        list()->setCurrentRow(row);
+        return true;
+    }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int row) override {
+        if (!list()->isRowSelected(row)) return false;
+        list()->clearSelection();
+        return true;
+    }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent* event) override {
+        // Rows are only appended or all removed: appended rows need nothing here.
+        if (event->modelChangeType() == QAccessibleTableModelChangeEvent::ModelReset) dropCells();
+    }
+
+  private:
+    QAccessibleInterface* cellOrHeader(int row, int column) const {
+        if (column < 0 || column >= list()->columnCount() || row < -1 || row >= list()->rowCount())
+            return nullptr;
+        // Rows of a cleared list are gone; so are the cells made for them.
+        if (generation_ != list()->generation()) {
+            dropCells();
+            generation_ = list()->generation();
+        }
+        const qint64 key = qint64{row + 1} * list()->columnCount() + column;
+        if (const auto found = cells_.constFind(key); found != cells_.constEnd())
+            return QAccessible::accessibleInterface(*found);
+        auto* cell = new ReportCellAccessible(list(), row, column);
+        cells_.insert(key, QAccessible::registerAccessibleInterface(cell));
+        return cell;
+    }
+    void dropCells() const {
+        for (QAccessible::Id id : std::as_const(cells_)) QAccessible::deleteAccessibleInterface(id);
+        cells_.clear();
+    }
+
+    mutable QHash<qint64, QAccessible::Id> cells_;
+    mutable quint64 generation_;
+};
+
+QList<QAccessibleInterface*> ReportCellAccessible::columnHeaderCells() const {
+    if (!isValid()) return {};
+    QAccessibleInterface* table = parent();
+    if (table == nullptr) return {};
+    return {table->child(column_)};
+}
+
+QAccessibleInterface* ReportListFactory(const QString& className, QObject* object) {
+    // Asked once a class up the hierarchy; answering for the list's own class is enough.
+    auto* list = qobject_cast<ReportList*>(object);
+    if (list == nullptr || className != QLatin1String(list->metaObject()->className()))
+        return nullptr;
+    return new ReportListAccessible(list);
+}
+
+}  // namespace
+
+void InstallReportListAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&ReportListFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace armilo::ui

@@ -3,16 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "selection/catalogue.h"
-#include "selection/selection.h"
-#include "spelling/mode_table.h"
-#include "spelling/notation.h"
+#include "session/click_session.h"
 #include "spelling/spelling.h"
-#include "spelling/summary.h"
 
 namespace {
-
-const std::vector<std::string> kModes = {"I", "II", "III", "IV", "V", "VI", "VII"};
-const std::vector<std::string> kTonics = {"C", "D", "E", "F", "G", "A", "B"};
 
 // 66 scales x 7 modes x 7 tonics: 3,234 note spellings, each with its seven formulas.
 void BM_EnumerateCatalogue(benchmark::State& state) {
@@ -42,28 +36,31 @@ void BM_EnumerateCatalogue(benchmark::State& state) {
 }
 BENCHMARK(BM_EnumerateCatalogue)->Unit(benchmark::kMicrosecond);
 
-armilo::CalculatorState SixFamilies() {
-    armilo::CalculatorState s;
-    armilo::ChooseTonic(s, 1, kTonics);
-    armilo::ChooseMode(s, 2, kModes);
+// The clicks of a user who chose tonic D, mode III and six families.
+armilo::ClickSession SixFamilies() {
+    armilo::ClickSession session;
+    session.clickTonic(1);
+    session.clickMode(2);
     for (const char* number : {"01", "02", "08", "24", "36", "63"}) {
         const armilo::CatalogueScale* scale = armilo::FindScale(number);
-        armilo::ChooseScale(s, scale->family, armilo::ItemIndexOf(*scale),
-                            armilo::FamilyItems(scale->family));
+        session.clickFamily(scale->family, armilo::ItemIndexOf(*scale));
     }
-    return s;
+    return session;
 }
 
 void BM_SummarySixFamilies(benchmark::State& state) {
-    armilo::CalculatorState s = SixFamilies();
-    for (auto _ : state) benchmark::DoNotOptimize(armilo::RunSummary(s, kModes));
+    armilo::ClickSession session = SixFamilies();
+    for (auto _ : state) {
+        session.pressShow();
+        benchmark::DoNotOptimize(session.boxes());
+    }
 }
 BENCHMARK(BM_SummarySixFamilies)->Unit(benchmark::kNanosecond);
 
 void BM_ModeTableBlock(benchmark::State& state) {
-    armilo::CalculatorState s = SixFamilies();
-    armilo::RunSummary(s, kModes);
-    for (auto _ : state) benchmark::DoNotOptimize(armilo::ShowModeTable(s, 4));
+    armilo::ClickSession session = SixFamilies();
+    session.pressShow();
+    for (auto _ : state) benchmark::DoNotOptimize(session.pressTable(4));
 }
 BENCHMARK(BM_ModeTableBlock)->Unit(benchmark::kNanosecond);
 

@@ -8,6 +8,7 @@
 
 #include "selection/catalogue.h"
 #include "selection/selection.h"
+#include "session/click_session.h"
 #include "spelling/mode_table.h"
 #include "spelling/notation.h"
 #include "spelling/spelling.h"
@@ -47,10 +48,12 @@ void Check(bool condition) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Input in(data, size);
     armilo::CalculatorState state;
-    const std::vector<std::string> modes = {"I", "II", "III", "IV", "V", "VI", "VII"};
+    // Beside the raw operations, the same clicks through the window's groups and buttons.
+    armilo::ClickSession session;
+    const std::vector<std::string> modes(armilo::ModeCaptions.begin(), armilo::ModeCaptions.end());
     while (!in.empty()) {
         try {
-            switch (in.byte() % 9) {
+            switch (in.byte() % 10) {
                 case 0:
                     armilo::ChooseTonic(state, in.small(), in.captions());
                     break;
@@ -93,6 +96,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     armilo::AccidentalSigns(in.byte() - 128);
                     break;
                 }
+                case 9:
+                    switch (in.byte() % 6) {
+                        case 0:
+                            session.clickTonic(in.small());
+                            break;
+                        case 1:
+                            session.clickMode(in.small());
+                            break;
+                        case 2:
+                            session.clickFamily(in.small(), in.byte() % 30 - 2);
+                            break;
+                        case 3:
+                            session.clickCancel(in.small());
+                            break;
+                        case 4:
+                            session.pressShow();
+                            break;
+                        case 5: {
+                            const auto rows = session.pressTable(in.small());
+                            Check(rows.empty() || rows.size() == armilo::kRowsPerBlock);
+                            break;
+                        }
+                    }
+                    break;
             }
         } catch (const armilo::ConversionError&) {
         } catch (const std::out_of_range&) {
@@ -101,6 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int k = 0; k < 7; ++k) {
             const int mark = state.FamilyMarks[static_cast<std::size_t>(k)];
             Check(mark == 0 || mark == k + 1);
+            const int clicked = session.state().FamilyMarks[static_cast<std::size_t>(k)];
+            Check(clicked == 0 || clicked == k + 1);
         }
     }
     return 0;

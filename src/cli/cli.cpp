@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "arguments.h"
-#include "click_session.h"
 #include "export/report_text.h"
 #include "selection/catalogue.h"
+#include "session/click_session.h"
 #include "sound_output.h"
 #include "spelling/notation.h"
 #include "table_text.h"

@@ -6,12 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "common/texts.h"
+
 namespace armilo {
-
-inline constexpr int kFamilyCount = 7;  // tonice .. sensive
-inline constexpr int kDegreeCount = 7;  // degrees and modes of a seven-note scale
-
-using Texts7 = std::array<std::string, 7>;
 
 // Members are declared in the order of their meaning below; C++ destroys them in reverse,
 // which is the release order the program wants at its end.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "selection/calculator_state.h"
+#include "common/texts.h"
 
 namespace armilo {
 namespace {
@@ -101,9 +101,8 @@ std::optional<int> FindFamily(std::string_view nameOrNumber) {
     for (int k = 0; k < kFamilyCount; ++k) {
         if (kFamilies[static_cast<std::size_t>(k)].name == nameOrNumber) return k;
     }
-    if (nameOrNumber.size() == 1 && nameOrNumber[0] >= '1' && nameOrNumber[0] <= '7') {
-        return nameOrNumber[0] - '1';
-    }
+    const std::optional<int> number = OneOrTwoDigits(nameOrNumber);
+    if (number && *number >= 1 && *number <= kFamilyCount) return *number - 1;
     return std::nullopt;
 }
 

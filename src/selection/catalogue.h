@@ -46,7 +46,7 @@ const CatalogueScale* FindScale(std::string_view labelOrNumber);
 // Item index of a catalogue scale inside its family's group.
 int ItemIndexOf(const CatalogueScale& scale);
 
-// A family by its name ("tonale") or its 1-based number ("2").
+// A family by its name ("tonale") or its 1-based number ("2", "02").
 std::optional<int> FindFamily(std::string_view nameOrNumber);
 
 }  // namespace armilo

@@ -1,7 +1,7 @@
 #include "selection/selection.h"
 
+#include "common/texts.h"
 #include "selection/catalogue.h"
-#include "spelling/notation.h"
 
 namespace armilo {
 

@@ -11,10 +11,23 @@
 
 namespace armilo {
 
-// Items of the mode group: "I" names mode 1, "VII" mode 7. The tonic group's items are the
-// letters of LetterOrder.
+// Items of the tonic group: the letters of LetterOrder, one a caption.
+inline constexpr std::array<std::string_view, 7> TonicCaptions = [] {
+    std::array<std::string_view, 7> captions{};
+    for (std::size_t i = 0; i < captions.size(); ++i) captions[i] = LetterOrder.substr(i, 1);
+    return captions;
+}();
+
+// Items of the mode group: "I" names mode 1, "VII" mode 7.
 inline constexpr std::array<std::string_view, 7> ModeCaptions = {"I", "II", "III", "IV",
                                                                  "V", "VI", "VII"};
+
+// The sensive group's clicks reach no handler in the window: choosing its item, even a new one,
+// changes nothing. Every face asks here instead of naming the family itself.
+inline constexpr int kSensiveFamily = 6;
+constexpr bool FamilyClickHasHandler(int family) {
+    return family >= 0 && family < kFamilyCount && family != kSensiveFamily;
+}
 
 // The caption of item `index`, or the empty text when there is no such item.
 std::string_view CaptionAt(std::span<const std::string> captions, int index);

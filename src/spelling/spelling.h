@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "selection/calculator_state.h"
+#include "common/texts.h"
 
 namespace armilo {
 

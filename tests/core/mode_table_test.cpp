@@ -60,8 +60,8 @@ TEST(ModeTable, FreshStartBlockOfTheDefaultScale) {
     Clicks c;
     c.show();
     EXPECT_EQ(c.table(0), expected);
-    EXPECT_EQ(c.state.ChosenMode, 1);
-    EXPECT_EQ(c.state.FamilyCursor, 0);
+    EXPECT_EQ(c.state().ChosenMode, 1);
+    EXPECT_EQ(c.state().FamilyCursor, 0);
     EXPECT_EQ(c.table(0), expected) << "a second click repeats the block";
 }
 
@@ -77,8 +77,8 @@ TEST(ModeTable, StartsAtTheChosenModeAndShowsWhatTheSummaryMade) {
     EXPECT_EQ(rows[1], (Strings{"", "", " 1", "-2", "-3", " 4", " 5", "-6", "o7"}));
     EXPECT_EQ(rows[12], (Strings{"II", "-1", "-C", " D", "-E", " F", " G", " A", "-B"}));
     EXPECT_EQ(rows[13], (Strings{"", "", " 1", "+2", " 3", "+4", "+5", "+6", " 7"}));
-    EXPECT_EQ(c.state.ChosenMode, 3);
-    EXPECT_EQ(c.state.CurrentMode, 3);
+    EXPECT_EQ(c.state().ChosenMode, 3);
+    EXPECT_EQ(c.state().CurrentMode, 3);
 
     EXPECT_TRUE(c.table(0).empty()) << "the summary left tonice without a scale";
 
@@ -93,7 +93,7 @@ TEST(ModeTable, StartsAtTheChosenModeAndShowsWhatTheSummaryMade) {
     EXPECT_EQ(rows[0], (Strings{"I", "-23.", "", "", "", "", "", "", ""}));
     EXPECT_EQ(rows[3], (Strings(9, "")));
     EXPECT_EQ(rows[4], (Strings{"III", "-71.", "", "", "", "", "", "", ""}));
-    EXPECT_EQ(c.state.FamilyCursor, 2);
+    EXPECT_EQ(c.state().FamilyCursor, 2);
 }
 
 TEST(ModeTable, CancelledScaleRaisesTheConversionErrorBeforeAnyRow) {
@@ -108,8 +108,8 @@ TEST(ModeTable, CancelledScaleRaisesTheConversionErrorBeforeAnyRow) {
     } catch (const ConversionError& e) {
         EXPECT_STREQ(e.what(), "'l' n'est pas une valeur entière correcte");
     }
-    EXPECT_EQ(c.state.ChosenMode, 5);
-    EXPECT_EQ(c.state.FamilyCursor, 1);
+    EXPECT_EQ(c.state().ChosenMode, 5);
+    EXPECT_EQ(c.state().FamilyCursor, 1);
     c.show();
     EXPECT_TRUE(c.table(1).empty()) << "the next summary turned it into the marker";
 }
@@ -119,11 +119,11 @@ TEST(ModeTable, ShowsNothingBeforeTheFirstSummary) {
     EXPECT_TRUE(c.table(3).empty());  // never clicked: no mark
     c.scale("16 -4..");               // chosen, but nothing spelled and no mode yet
     c.cancel(1);                      // would raise once tables exist
-    const CalculatorState before = c.state;
+    const CalculatorState before = c.state();
     EXPECT_TRUE(c.table(3).empty());
     EXPECT_NO_THROW(c.table(1));
-    EXPECT_EQ(c.state.FamilyCursor, before.FamilyCursor);
-    EXPECT_EQ(c.state.ChosenMode, 0);
+    EXPECT_EQ(c.state().FamilyCursor, before.FamilyCursor);
+    EXPECT_EQ(c.state().ChosenMode, 0);
     EXPECT_TRUE(c.table(7).empty());
     EXPECT_TRUE(c.table(-1).empty());
 }
@@ -142,8 +142,8 @@ TEST(ModeTable, EveryCatalogueScaleGivesAFullBlockInEveryMode) {
             EXPECT_EQ(rows[14], Strings{""});
             // Pair m shows the summary's notes rotated by m.
             EXPECT_EQ(rows[2 * 3][2],
-                      c.state.SpelledNotes[static_cast<std::size_t>(scale.family)][3]);
-            EXPECT_EQ(c.state.ChosenMode, mode);
+                      c.state().SpelledNotes[static_cast<std::size_t>(scale.family)][3]);
+            EXPECT_EQ(c.state().ChosenMode, mode);
         }
     }
 }

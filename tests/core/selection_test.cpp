@@ -38,10 +38,10 @@ class TonicChoice : public ::testing::TestWithParam<TonicCase> {};
 TEST_P(TonicChoice, SetsIndexAndLettersFromTheTonic) {
     Clicks c;
     for (std::string_view l : GetParam().letters) c.tonic(l);
-    EXPECT_EQ(c.state.TonicName, GetParam().letters.back());
-    EXPECT_EQ(c.state.TonicIndex, GetParam().index);
-    EXPECT_EQ(c.state.NoteLetters, GetParam().noteLetters);
-    EXPECT_EQ(c.state.ChosenMode, 0) << "a tonic leaves the mode alone";
+    EXPECT_EQ(c.state().TonicName, GetParam().letters.back());
+    EXPECT_EQ(c.state().TonicIndex, GetParam().index);
+    EXPECT_EQ(c.state().NoteLetters, GetParam().noteLetters);
+    EXPECT_EQ(c.state().ChosenMode, 0) << "a tonic leaves the mode alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,31 +53,31 @@ INSTANTIATE_TEST_SUITE_P(
                       TonicCase{{"E", "E"}, 3, {"E", "F", "G", "A", "B", "C", "D"}}));
 
 TEST(TonicChoice, UnknownCaptionOnlyChangesTheName) {
-    Clicks c;
-    c.tonic("E");
+    CalculatorState s;
+    ChooseTonic(s, 2, kTonicCaptions);
     const std::vector<std::string> odd = {"c", "H", "CD", ""};
     for (int i = 0; i < 5; ++i) {  // index 4 has no item: its caption is empty
-        ChooseTonic(c.state, i, odd);
-        EXPECT_EQ(c.state.TonicName, CaptionAt(odd, i));
-        EXPECT_EQ(c.state.TonicIndex, 3);
-        EXPECT_EQ(c.state.NoteLetters[0], "E");
+        ChooseTonic(s, i, odd);
+        EXPECT_EQ(s.TonicName, CaptionAt(odd, i));
+        EXPECT_EQ(s.TonicIndex, 3);
+        EXPECT_EQ(s.NoteLetters[0], "E");
     }
 }
 
 TEST(ModeChoice, SetsBothModesAndCopiesAllCaptions) {
     Clicks c;
     c.mode(3);
-    EXPECT_EQ(c.state.TonicIndex, 0) << "a mode leaves the tonic alone";
-    EXPECT_EQ(c.state.NoteLetters[0], "");
+    EXPECT_EQ(c.state().TonicIndex, 0) << "a mode leaves the tonic alone";
+    EXPECT_EQ(c.state().NoteLetters[0], "");
     c.tonic("E");
     c.mode(4);
-    EXPECT_EQ(c.state.CurrentMode, 4);
-    EXPECT_EQ(c.state.ChosenMode, 4);
-    EXPECT_EQ(c.state.TonicIndex, 3);
+    EXPECT_EQ(c.state().CurrentMode, 4);
+    EXPECT_EQ(c.state().ChosenMode, 4);
+    EXPECT_EQ(c.state().TonicIndex, 3);
     c.mode(7);
-    EXPECT_EQ(c.state.CurrentMode, 7);
-    EXPECT_EQ(c.state.ChosenMode, 7);
-    EXPECT_EQ(std::vector<std::string>(c.state.ModeNames.begin(), c.state.ModeNames.end()),
+    EXPECT_EQ(c.state().CurrentMode, 7);
+    EXPECT_EQ(c.state().ChosenMode, 7);
+    EXPECT_EQ(std::vector<std::string>(c.state().ModeNames.begin(), c.state().ModeNames.end()),
               kModeCaptions);
 }
 
@@ -108,17 +108,17 @@ class FamilyChoice : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(FamilyChoice, RecordsPatternLabelAndMarkOfItsFamilyOnly) {
     const ScaleCase& p = GetParam();
-    Clicks c;
-    ChooseScale(c.state, p.family, p.item, FamilyItems(p.family));
+    CalculatorState s;
+    ChooseScale(s, p.family, p.item, FamilyItems(p.family));
     for (int k = 0; k < 7; ++k) {
         const auto i = static_cast<std::size_t>(k);
         if (k == p.family) {
-            EXPECT_EQ(c.state.StepPatterns[i], p.pattern);
-            EXPECT_EQ(c.state.ScaleLabels[i], p.label);
-            EXPECT_EQ(c.state.FamilyMarks[i], k + 1);
+            EXPECT_EQ(s.StepPatterns[i], p.pattern);
+            EXPECT_EQ(s.ScaleLabels[i], p.label);
+            EXPECT_EQ(s.FamilyMarks[i], k + 1);
         } else {
-            EXPECT_EQ(c.state.StepPatterns[i] + c.state.ScaleLabels[i], "");
-            EXPECT_EQ(c.state.FamilyMarks[i], 0);
+            EXPECT_EQ(s.StepPatterns[i] + s.ScaleLabels[i], "");
+            EXPECT_EQ(s.FamilyMarks[i], 0);
         }
     }
 }
@@ -134,16 +134,16 @@ TEST(FamilyChoice, LaterChoiceOverwritesButTheMarkStays) {
     c.scale("36 x5..");
     c.scale("02 -2..");
     c.cancel(4);
-    EXPECT_EQ(c.state.StepPatterns[4], "");
-    EXPECT_EQ(c.state.ScaleLabels[4], "annuler");
-    EXPECT_EQ(c.state.FamilyMarks[4], 5);
-    EXPECT_EQ(c.state.StepPatterns[1], "0201110");
+    EXPECT_EQ(c.state().StepPatterns[4], "");
+    EXPECT_EQ(c.state().ScaleLabels[4], "annuler");
+    EXPECT_EQ(c.state().FamilyMarks[4], 5);
+    EXPECT_EQ(c.state().StepPatterns[1], "0201110");
     c.show();
-    EXPECT_EQ(c.state.StepPatterns[2], "9");
+    EXPECT_EQ(c.state().StepPatterns[2], "9");
     c.scale("08 -23.");
-    EXPECT_EQ(c.state.StepPatterns[2], "0111110") << "a choice replaces the summary's marker";
+    EXPECT_EQ(c.state().StepPatterns[2], "0111110") << "a choice replaces the summary's marker";
     c.cancel(2);
-    EXPECT_EQ(c.state.StepPatterns[2], "");
+    EXPECT_EQ(c.state().StepPatterns[2], "");
 }
 
 TEST(FamilyChoice, FamilyOutsideTheSevenChangesNothing) {

@@ -28,7 +28,7 @@ TEST_P(Summary, WritesTheBoxesOfMarkedFamilies) {
     Clicks c;
     GetParam().clicks(c);
     for (std::size_t i = 0; i < 7; ++i)
-        EXPECT_EQ(c.boxes[i], GetParam().boxes[i]) << "Edit" << i + 1;
+        EXPECT_EQ(c.boxes()[i], GetParam().boxes[i]) << "Edit" << i + 1;
 }
 
 const std::array<std::string_view, 7> kStart = EditStartTexts;
@@ -112,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Summary, FreshStartAppliesEveryDefault) {
     Clicks c;
     c.show();
-    const CalculatorState& s = c.state;
-    EXPECT_EQ(c.boxes[0].size(), 40u) << "39 characters, the degree sign taking two bytes";
+    const CalculatorState& s = c.state();
+    EXPECT_EQ(c.boxes()[0].size(), 40u) << "39 characters, the degree sign taking two bytes";
     EXPECT_EQ(s.TonicIndex, 1);
     EXPECT_EQ(s.TonicName, "") << "the default tonic does not pretend to be chosen";
     EXPECT_EQ(s.ChosenMode, 1);
@@ -149,15 +149,15 @@ TEST(Summary, FillsEveryModeRowOfAChosenScale) {
     c.tonic("D");
     c.scale("02 -2..");
     c.show();
-    EXPECT_EQ(c.state.DegreeFormulas[1], modes);
-    EXPECT_EQ(c.state.StepPatterns[0], "9") << "a chosen family rules out the default";
+    EXPECT_EQ(c.state().DegreeFormulas[1], modes);
+    EXPECT_EQ(c.state().StepPatterns[0], "9") << "a chosen family rules out the default";
 
     c.mode(2);
     c.show();
-    EXPECT_EQ(c.state.SpelledNotes[1],
+    EXPECT_EQ(c.state().SpelledNotes[1],
               (std::vector<std::string>{" D", "+E", "+F", "+G", "+A", "+B", "+C"}));
-    EXPECT_EQ(c.state.DegreeFormulas[1][0], modes[1]);
-    EXPECT_EQ(c.state.DegreeFormulas[1][6], modes[0]) << "rows wrap after mode VII";
+    EXPECT_EQ(c.state().DegreeFormulas[1][0], modes[1]);
+    EXPECT_EQ(c.state().DegreeFormulas[1][6], modes[0]) << "rows wrap after mode VII";
 }
 
 TEST(Summary, RebuildsTheTablesFromNothing) {
@@ -167,9 +167,9 @@ TEST(Summary, RebuildsTheTablesFromNothing) {
     c.show();
     c.cancel(1);
     c.show();
-    EXPECT_EQ(c.state.StepPatterns, (Texts7{"9", "9", "9", "9", "9", "9", "9"}));
-    ASSERT_EQ(c.state.SpelledNotes.size(), 7u);
-    for (const auto& row : c.state.SpelledNotes) {
+    EXPECT_EQ(c.state().StepPatterns, (Texts7{"9", "9", "9", "9", "9", "9", "9"}));
+    ASSERT_EQ(c.state().SpelledNotes.size(), 7u);
+    for (const auto& row : c.state().SpelledNotes) {
         for (const std::string& text : row) EXPECT_EQ(text, "") << "an old spelling survived";
     }
 }
@@ -182,15 +182,15 @@ TEST(Summary, RunTwiceGivesTheSameResultAndRestoresTheCursors) {
         c.scale("66");
         c.scale("41");
         c.show();
-        const CalculatorState first = c.state;
-        const auto boxes = c.boxes;
+        const CalculatorState first = c.state();
+        const auto boxes = c.boxes();
         c.show();
-        EXPECT_EQ(c.boxes, boxes);
-        EXPECT_EQ(c.state.SpelledNotes, first.SpelledNotes);
-        EXPECT_EQ(c.state.DegreeFormulas, first.DegreeFormulas);
-        EXPECT_EQ(c.state.CurrentMode, mode);
-        EXPECT_EQ(c.state.ChosenMode, mode);
-        EXPECT_EQ(c.state.TonicIndex, 7);
+        EXPECT_EQ(c.boxes(), boxes);
+        EXPECT_EQ(c.state().SpelledNotes, first.SpelledNotes);
+        EXPECT_EQ(c.state().DegreeFormulas, first.DegreeFormulas);
+        EXPECT_EQ(c.state().CurrentMode, mode);
+        EXPECT_EQ(c.state().ChosenMode, mode);
+        EXPECT_EQ(c.state().TonicIndex, 7);
     }
 }
 

@@ -1,16 +1,10 @@
-#include "click_session.h"
+#include "session/click_session.h"
 
 #include "selection/catalogue.h"
 #include "selection/selection.h"
-#include "spelling/notation.h"
 #include "spelling/summary.h"
 
-namespace armilo::cli {
-namespace {
-
-constexpr int kSensive = 6;
-
-}  // namespace
+namespace armilo {
 
 bool ClickSession::RadioGroup::pick(int item) {
     if (item < 0 || static_cast<std::size_t>(item) >= captions.size() || item == itemIndex) {
@@ -21,7 +15,7 @@ bool ClickSession::RadioGroup::pick(int item) {
 }
 
 ClickSession::ClickSession() {
-    for (const char letter : LetterOrder) tonic_.captions.emplace_back(1, letter);
+    tonic_.captions.assign(TonicCaptions.begin(), TonicCaptions.end());
     mode_.captions.assign(ModeCaptions.begin(), ModeCaptions.end());
     for (int f = 0; f < kFamilyCount; ++f) {
         families_[static_cast<std::size_t>(f)].captions = FamilyItems(f);
@@ -40,7 +34,7 @@ void ClickSession::clickMode(int item) {
 void ClickSession::clickFamily(int family, int item) {
     if (family < 0 || family >= kFamilyCount) return;
     RadioGroup& group = families_[static_cast<std::size_t>(family)];
-    if (group.pick(item) && family != kSensive) {
+    if (group.pick(item) && FamilyClickHasHandler(family)) {
         ChooseScale(state_, family, group.itemIndex, group.captions);
     }
 }
@@ -53,6 +47,7 @@ void ClickSession::clickCancel(int family) {
 }
 
 void ClickSession::pressShow() {
+    summaryHasRun_ = true;
     for (const BoxWrite& write : RunSummary(state_, mode_.captions)) {
         if (write.box >= 1 && write.box <= static_cast<int>(boxes_.size())) {
             boxes_[static_cast<std::size_t>(write.box - 1)] = write.text;
@@ -69,4 +64,4 @@ int ClickSession::chosenIndex(int family) const {
     return families_[static_cast<std::size_t>(family)].itemIndex;
 }
 
-}  // namespace armilo::cli
+}  // namespace armilo

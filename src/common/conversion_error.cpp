@@ -1,4 +1,4 @@
-#include "spelling/notation.h"
+#include "common/conversion_error.h"
 
 namespace armilo {
 namespace {

@@ -1,22 +1,24 @@
 // The window's controls as the core sees them: nine radio groups, the seven summary boxes and
-// the buttons, driving one calculator that lives as long as the session.
+// the buttons, driving one calculator that lives as long as the session. The CLI runs on it,
+// and the tests, benchmarks and fuzz targets click through it as the window would.
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "selection/calculator_state.h"
 #include "spelling/mode_table.h"
 
-namespace armilo::cli {
+namespace armilo {
 
 class ClickSession {
   public:
     ClickSession();
 
     // A click on an item of a radio group. As in the window, the handler runs only when the
-    // group's chosen index changes, and the sensive group has no handler at all.
+    // group's chosen index changes (FamilyClickHasHandler says which family groups have one).
     void clickTonic(int item);
     void clickMode(int item);
     void clickFamily(int family, int item);
@@ -27,9 +29,15 @@ class ClickSession {
     // A family's "5: diatonie": the rows it appends. May throw ConversionError.
     std::vector<ReportRow> pressTable(int family);
 
+    // Box 0 is the tonice box .. box 6 the sensive box.
     const Texts7& boxes() const { return boxes_; }
     const CalculatorState& state() const { return state_; }
     int chosenIndex(int family) const;
+    bool summaryHasRun() const { return summaryHasRun_; }
+
+    // What the groups offer, as given to their handlers.
+    std::span<const std::string> tonicItems() const { return tonic_.captions; }
+    std::span<const std::string> modeItems() const { return mode_.captions; }
 
   private:
     struct RadioGroup {
@@ -44,6 +52,7 @@ class ClickSession {
     RadioGroup mode_;
     std::array<RadioGroup, kFamilyCount> families_;
     Texts7 boxes_;
+    bool summaryHasRun_ = false;
 };
 
-}  // namespace armilo::cli
+}  // namespace armilo

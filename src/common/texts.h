@@ -1,0 +1,40 @@
+// What both halves of the core share: the seven families and degrees, seven-text arrays, the
+// natural letters and the position arithmetic over them.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace armilo {
+
+inline constexpr int kFamilyCount = 7;  // tonice .. sensive
+inline constexpr int kDegreeCount = 7;  // degrees and modes of a seven-note scale
+
+using Texts7 = std::array<std::string, 7>;
+
+inline constexpr std::string_view LetterOrder = "CDEFGAB";  // natural letters from C
+
+// Character at 1-based position `position` as a one-character text, or the empty text when the
+// text is shorter: no read ever goes past a text's end.
+constexpr std::string_view CharAt(std::string_view text, int position) {
+    if (position < 1 || static_cast<std::size_t>(position) > text.size()) return {};
+    return text.substr(static_cast<std::size_t>(position - 1), 1);
+}
+
+// The position after `position`, wrapping from 7 back to 1.
+constexpr int NextPosition(int position) { return position >= 7 ? 1 : position + 1; }
+
+// A number written with one or two digits ("3", "03"), as users number items; nothing else.
+constexpr std::optional<int> OneOrTwoDigits(std::string_view text) {
+    if (text.empty() || text.size() > 2) return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+}  // namespace armilo

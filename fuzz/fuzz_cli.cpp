@@ -17,10 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             args.back().push_back(static_cast<char>(data[i]));
         }
     }
+    // The sound options write files wherever they are told and play sound: not from a fuzzer.
+    for (const std::string& arg : args) {
+        for (const char* sound : {"--midi", "--wav", "--play"}) {
+            if (arg.starts_with(sound)) return 0;
+        }
+    }
     std::ostringstream out;
     std::ostringstream err;
     const int status = armilo::cli::run(args, out, err);
-    if (status < 0 || status > 2) __builtin_trap();
+    if (status < 0 || status > 2) __builtin_trap();  // 3 is for writes, and out never fails
     if (status == 2 && (!out.str().empty() || err.str().empty())) __builtin_trap();
     return 0;
 }

@@ -2,192 +2,319 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
-#include <string_view>
+#include <cctype>
 
 #include "selection/catalogue.h"
 #include "selection/selection.h"
 #include "sound_output.h"
-#include "spelling/notation.h"
+#include "spelling/summary.h"
 
 namespace armilo::cli {
 namespace {
 
-std::string Quoted(std::string_view text) { return "« " + std::string(text) + " »"; }
+// Sized by its rows, so that a new row cannot leave an empty one behind.
+constexpr auto kOptions = std::to_array<OptionEntry>({
+    {"--tonic", "", ValueKind::Tonic, "LETTRE", HelpSection::Actions,
+     "choisit la tonique : {letters}", ActionKind::Tonic},
+    {"--mode", "", ValueKind::Mode, "MODE", HelpSection::Actions,
+     "choisit le mode : {modes}, ou {modenumbers}", ActionKind::Mode},
+    {"--scale", "", ValueKind::Scale, "GAMME", HelpSection::Actions,
+     "choisit une gamme dans le groupe de sa famille, par son libellé (« 02 -2.. ») ou son "
+     "numéro de 1 à {scales} (« 2 » ou « 02 »)",
+     ActionKind::Scale},
+    {"--cancel", "", ValueKind::Family, "FAMILLE", HelpSection::Actions,
+     "choisit « annuler » dans le groupe d'une famille", ActionKind::Cancel},
+    {"--summary", "", ValueKind::None, "", HelpSection::Actions,
+     "« 4: Afficher les gammes », sans rien afficher", ActionKind::Summary},
+    {"--show", "", ValueKind::None, "", HelpSection::Actions,
+     "« 4: Afficher les gammes », puis affiche les sept cases du résumé, une par ligne : "
+     "{boxes}",
+     ActionKind::Show},
+    {"--table", "", ValueKind::Family, "FAMILLE", HelpSection::Actions,
+     "« 5: diatonie » d'une famille, puis affiche les lignes ajoutées au tableau",
+     ActionKind::Table},
+    {"--list", "", ValueKind::None, "", HelpSection::Actions,
+     "affiche le catalogue : famille, libellé, motif, séparés par une tabulation",
+     ActionKind::List},
+    {"--tsv", "", ValueKind::None, "", HelpSection::Format,
+     "lignes du tableau en dix cellules séparées par une tabulation, la première toujours "
+     "vide ; sans --tsv, les lignes sont alignées sous les en-têtes des colonnes",
+     std::nullopt, &Request::tsv},
+    {"--header", "", ValueKind::None, "", HelpSection::Format,
+     "avec --tsv : les en-têtes des colonnes en première ligne, une fois", std::nullopt,
+     &Request::header},
+    {"--midi", "", ValueKind::File, "FICHIER", HelpSection::Sound,
+     "l'écrit en fichier MIDI standard", std::nullopt, nullptr, &Request::midiPath},
+    {"--wav", "", ValueKind::File, "FICHIER", HelpSection::Sound,
+     "le rend en WAV (44,1 kHz, 16 bits, stéréo) par le synthétiseur FluidSynth", std::nullopt,
+     nullptr, &Request::wavPath},
+    {"--play", "", ValueKind::None, "", HelpSection::Sound,
+     "le joue sur la sortie audio, puis s'arrête ; SoundFont : ARMILO_SOUNDFONT, sinon celle du "
+     "paquet timgm6mb-soundfont",
+     std::nullopt, &Request::play},
+    {"--help", "-h", ValueKind::None, "", HelpSection::Other, "affiche cette aide et s'arrête",
+     std::nullopt, &Request::help},
+    {"--version", "", ValueKind::None, "", HelpSection::Other, "affiche la version et s'arrête",
+     std::nullopt, &Request::version},
+});
 
-std::optional<int> TonicItem(std::string_view value) {
-    // One letter exactly as a tonic caption reads; "CD" must not match by position.
-    if (value.size() != 1) return std::nullopt;
-    const std::size_t at = LetterOrder.find(value[0]);
-    if (at == std::string_view::npos) return std::nullopt;
-    return static_cast<int>(at);
-}
-
-std::optional<int> ModeItem(std::string_view value) {
-    for (std::size_t i = 0; i < ModeCaptions.size(); ++i) {
-        if (value == ModeCaptions[i]) return static_cast<int>(i);
-    }
-    if (value.size() == 1 && value[0] >= '1' && value[0] <= '7') return value[0] - '1';
-    return std::nullopt;
-}
-
-enum class Option {
-    Tonic,
-    Mode,
-    Scale,
-    Cancel,
-    Table,
-    Summary,
-    Show,
-    List,
-    Tsv,
-    Header,
-    Help,
-    Version,
-    Midi,
-    Wav,
-    Play
-};
-
-struct OptionName {
-    std::string_view name;
-    Option option;
-    bool takesValue;
-};
-
-constexpr std::array<OptionName, 16> kOptions = {{{"--tonic", Option::Tonic, true},
-                                                  {"--mode", Option::Mode, true},
-                                                  {"--scale", Option::Scale, true},
-                                                  {"--cancel", Option::Cancel, true},
-                                                  {"--table", Option::Table, true},
-                                                  {"--summary", Option::Summary, false},
-                                                  {"--show", Option::Show, false},
-                                                  {"--list", Option::List, false},
-                                                  {"--tsv", Option::Tsv, false},
-                                                  {"--header", Option::Header, false},
-                                                  {"--help", Option::Help, false},
-                                                  {"-h", Option::Help, false},
-                                                  {"--version", Option::Version, false},
-                                                  {"--midi", Option::Midi, true},
-                                                  {"--wav", Option::Wav, true},
-                                                  {"--play", Option::Play, false}}};
-
-const OptionName* FindOption(std::string_view name) {
-    const auto it = std::find_if(kOptions.begin(), kOptions.end(),
-                                 [name](const OptionName& o) { return o.name == name; });
+const OptionEntry* FindOption(std::string_view name) {
+    const auto it = std::find_if(kOptions.begin(), kOptions.end(), [name](const OptionEntry& o) {
+        return o.name == name || (!o.alias.empty() && o.alias == name);
+    });
     return it == kOptions.end() ? nullptr : &*it;
 }
 
-// The action for an option with its value, or the message naming the bad value.
-std::optional<Action> ValueAction(Option option, std::string_view value,
+template <typename Range>
+std::string Joined(const Range& words, std::string_view separator) {
+    std::string text;
+    for (const auto& word : words) {
+        if (!text.empty()) text += separator;
+        text += word;
+    }
+    return text;
+}
+
+std::string FamilyNames() {
+    std::vector<std::string_view> names;
+    for (const FamilyInfo& family : Families()) names.push_back(family.name);
+    return Joined(names, " ");
+}
+
+std::string NumbersUpTo(std::size_t count) { return "1 à " + std::to_string(count); }
+
+std::string Quoted(std::string_view text) { return "« " + Printable(text) + " »"; }
+
+std::string Upper(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+std::optional<int> TonicItem(std::string_view value) {
+    // The whole value is one caption: "CD" must not match by position.
+    const auto it = std::find(TonicCaptions.begin(), TonicCaptions.end(), value);
+    if (it == TonicCaptions.end()) return std::nullopt;
+    return static_cast<int>(it - TonicCaptions.begin());
+}
+
+std::optional<int> ModeItem(std::string_view value) {
+    const auto it = std::find(ModeCaptions.begin(), ModeCaptions.end(), value);
+    if (it != ModeCaptions.end()) return static_cast<int>(it - ModeCaptions.begin());
+    const std::optional<int> number = OneOrTwoDigits(value);
+    if (number && *number >= 1 && *number <= static_cast<int>(ModeCaptions.size())) {
+        return *number - 1;
+    }
+    return std::nullopt;
+}
+
+// The case hint for a value that would be right in the other case.
+std::string CaseHint(std::optional<int> found, std::string_view rightly, std::string_view what) {
+    if (!found) return {};
+    return " ; " + std::string(what) + " : " + Quoted(rightly);
+}
+
+// The action an option's value names, or the message naming the bad value.
+std::optional<Action> ValueAction(const OptionEntry& entry, std::string_view value,
                                   std::vector<std::string>& errors) {
-    switch (option) {
-        case Option::Tonic:
-            if (const auto item = TonicItem(value)) return Action{ActionKind::Tonic, -1, *item};
-            errors.push_back("tonique inconnue " + Quoted(value) + " (attendu : C D E F G A B)");
+    const ActionKind kind = *entry.action;
+    switch (entry.value) {
+        case ValueKind::Tonic:
+            if (const auto item = TonicItem(value)) return Action{kind, -1, *item};
+            errors.push_back("tonique inconnue " + Quoted(value) +
+                             " (attendu : " + Joined(TonicCaptions, " ") +
+                             CaseHint(TonicItem(Upper(value)), Upper(value),
+                                      "les lettres s'écrivent en majuscule") +
+                             ")");
             return std::nullopt;
-        case Option::Mode:
-            if (const auto item = ModeItem(value)) return Action{ActionKind::Mode, -1, *item};
-            errors.push_back("mode inconnu " + Quoted(value) + " (attendu : I à VII ou 1 à 7)");
+        case ValueKind::Mode:
+            if (const auto item = ModeItem(value)) return Action{kind, -1, *item};
+            errors.push_back("mode inconnu " + Quoted(value) +
+                             " (attendu : " + std::string(ModeCaptions.front()) + " à " +
+                             std::string(ModeCaptions.back()) + " ou " +
+                             NumbersUpTo(ModeCaptions.size()) +
+                             CaseHint(ModeItem(Upper(value)), Upper(value),
+                                      "les modes s'écrivent en majuscules") +
+                             ")");
             return std::nullopt;
-        case Option::Scale:
+        case ValueKind::Scale:
             if (const CatalogueScale* scale = FindScale(value)) {
-                return Action{ActionKind::Scale, scale->family, ItemIndexOf(*scale)};
+                return Action{kind, scale->family, ItemIndexOf(*scale)};
             }
             errors.push_back("gamme inconnue " + Quoted(value) +
-                             " (attendu : un libellé ou un numéro de 1 à 66, voir --list)");
+                             " (attendu : un libellé ou un numéro de " +
+                             NumbersUpTo(Catalogue().size()) + ", voir --list)");
             return std::nullopt;
-        case Option::Cancel:
-        case Option::Table:
-            if (const auto family = FindFamily(value)) {
-                return Action{option == Option::Cancel ? ActionKind::Cancel : ActionKind::Table,
-                              *family};
-            }
-            errors.push_back("famille inconnue " + Quoted(value) +
-                             " (attendu : tonice tonale melode median domine harmone "
-                             "sensive, ou 1 à 7)");
+        case ValueKind::Family:
+            if (const auto family = FindFamily(value)) return Action{kind, *family};
+            errors.push_back("famille inconnue " + Quoted(value) + " (attendu : " + FamilyNames() +
+                             ", ou " + NumbersUpTo(kFamilyCount) +
+                             CaseHint(FindFamily(Lower(value)), Lower(value),
+                                      "les familles s'écrivent en minuscules") +
+                             ")");
             return std::nullopt;
-        default:
-            return std::nullopt;
+        case ValueKind::None:
+        case ValueKind::File:
+            break;
     }
+    return std::nullopt;
+}
+
+// Length of the UTF-8 sequence at the start of `text`, or 0 when it is not one.
+std::size_t SequenceLength(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // range of the second byte
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;   // no overlong form
+        if (lead == 0xED) high = 0x9F;  // no surrogate
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;  // nothing past U+10FFFF
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+    }
+    return length;
 }
 
 }  // namespace
+
+std::span<const OptionEntry> Options() { return kOptions; }
+
+std::vector<std::string> ValueWords(ValueKind kind) {
+    std::vector<std::string> words;
+    switch (kind) {
+        case ValueKind::Tonic:
+            words.assign(TonicCaptions.begin(), TonicCaptions.end());
+            break;
+        case ValueKind::Mode:
+            words.assign(ModeCaptions.begin(), ModeCaptions.end());
+            break;
+        case ValueKind::Scale:
+            for (const CatalogueScale& scale : Catalogue()) {
+                words.emplace_back(scale.label.substr(0, 2));
+            }
+            break;
+        case ValueKind::Family:
+            for (const FamilyInfo& family : Families()) words.emplace_back(family.name);
+            break;
+        case ValueKind::None:
+        case ValueKind::File:
+            break;
+    }
+    return words;
+}
+
+std::string HelpText(std::string_view text) {
+    std::vector<std::string> boxes;
+    for (std::string_view start : EditStartTexts) {
+        boxes.emplace_back(start.substr(0, start.find_last_not_of('.') + 1));
+    }
+    const std::array<std::pair<std::string_view, std::string>, 7> fields = {{
+        {"{letters}", Joined(TonicCaptions, " ")},
+        {"{modes}", Joined(ModeCaptions, " ")},
+        {"{modenumbers}", NumbersUpTo(ModeCaptions.size())},
+        {"{families}", FamilyNames()},
+        {"{familynumbers}", NumbersUpTo(kFamilyCount)},
+        {"{scales}", std::to_string(Catalogue().size())},
+        {"{boxes}", Joined(boxes, ", ")},
+    }};
+    std::string filled(text);
+    for (const auto& [field, value] : fields) {
+        for (std::size_t at = filled.find(field); at != std::string::npos;
+             at = filled.find(field, at + value.size())) {
+            filled.replace(at, field.size(), value);
+        }
+    }
+    return filled;
+}
+
+std::string Printable(std::string_view text) {
+    static constexpr std::string_view kHex = "0123456789abcdef";
+    std::string shown;
+    while (!text.empty()) {
+        const std::size_t length = SequenceLength(text);
+        const auto lead = static_cast<unsigned char>(text[0]);
+        if (length == 0 || (length == 1 && (lead < 0x20 || lead == 0x7F))) {
+            shown.append("\\x").append(1, kHex[lead >> 4]).append(1, kHex[lead & 0xF]);
+            text.remove_prefix(1);
+        } else {
+            shown.append(text.substr(0, length));
+            text.remove_prefix(length);
+        }
+    }
+    return shown;
+}
 
 ParseResult ParseArguments(std::span<const std::string> args) {
     ParseResult result;
     Request& request = result.request;
     auto& errors = result.errors;
     bool printsSomething = false;
+    bool optionsEnded = false;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (arg.empty() || arg[0] != '-') {
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
             errors.push_back("argument inattendu " + Quoted(arg));
             continue;
         }
         // "--tonic=A" is the same as "--tonic A".
         const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
         const std::string_view name = arg.substr(0, equals);
-        const OptionName* option = FindOption(name);
+        const OptionEntry* option = FindOption(name);
         if (option == nullptr) {
             errors.push_back("option inconnue " + Quoted(name));
             continue;
         }
-        if (!option->takesValue) {
+        if (option->value == ValueKind::None) {
             if (equals != std::string_view::npos) {
                 errors.push_back("l'option " + Quoted(name) + " ne prend pas de valeur");
                 continue;
             }
-            switch (option->option) {
-                case Option::Summary:
-                    // Asked for silently: no final --show is implied.
-                    request.actions.push_back({ActionKind::Summary});
-                    printsSomething = true;
-                    break;
-                case Option::Show:
-                    request.actions.push_back({ActionKind::Show});
-                    printsSomething = true;
-                    break;
-                case Option::List:
-                    request.actions.push_back({ActionKind::List});
-                    printsSomething = true;
-                    break;
-                case Option::Tsv:
-                    request.tsv = true;
-                    break;
-                case Option::Header:
-                    request.header = true;
-                    break;
-                case Option::Help:
-                    request.help = true;
-                    break;
-                case Option::Version:
-                    request.version = true;
-                    break;
-                case Option::Play:
-                    request.play = true;
-                    break;
-                default:
-                    break;
+            if (option->flag != nullptr) request.*(option->flag) = true;
+            if (option->action) {
+                request.actions.push_back({*option->action});
+                // Asked for, even silently: no final --show is implied.
+                printsSomething = true;
             }
             continue;
         }
         std::string_view value;
         if (equals != std::string_view::npos) {
             value = arg.substr(equals + 1);
-        } else if (i + 1 < args.size() && !std::string_view(args[i + 1]).starts_with("--")) {
+        } else if (i + 1 < args.size()) {
+            // The next argument is the value whatever it looks like: "--tonic -h" names a tonic.
             value = args[++i];
         } else {
-            // The next argument, if any, is an option of its own and is read as one.
             errors.push_back("valeur manquante après " + Quoted(name));
             continue;
         }
-        if (option->option == Option::Midi || option->option == Option::Wav) {
-            (option->option == Option::Midi ? request.midiPath : request.wavPath) = value;
+        if (option->path != nullptr) {
+            request.*(option->path) = value;
             continue;
         }
-        if (const auto action = ValueAction(option->option, value, errors)) {
+        if (const auto action = ValueAction(*option, value, errors)) {
             request.actions.push_back(*action);
             if (action->kind == ActionKind::Table) printsSomething = true;
         }

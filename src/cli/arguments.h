@@ -1,8 +1,12 @@
-// Turns the command line into actions, checking every argument before anything runs.
+// Turns the command line into actions, checking every argument before anything runs. The
+// option table below is the one list of options: the parser, the help and any generated shell
+// completion read it. A new option is a row in it, plus its work in run().
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace armilo::cli {
@@ -26,6 +30,41 @@ struct Request {
     bool play = false;            // --play
     std::vector<Action> actions;  // in the order given; a final Show is added when implied
 };
+
+// What an option's value names: how it is checked, and the words a completion may offer.
+enum class ValueKind { None, Tonic, Mode, Scale, Family, File };
+
+// The part of --help an option is listed in.
+enum class HelpSection { Actions, Format, Sound, Other };
+
+struct OptionEntry {
+    std::string_view name;       // "--tonic"
+    std::string_view alias;      // "-h", or empty
+    ValueKind value;             // None: the option takes no value
+    std::string_view valueName;  // "LETTRE", as the help writes the value
+    HelpSection section;
+    // One sentence for --help. {letters}, {modes}, {modenumbers}, {families}, {familynumbers},
+    // {scales} and {boxes} are filled in from the core's tables.
+    std::string_view help;
+    // What the option does: an action in the sequence, or else a switch of the request.
+    std::optional<ActionKind> action;
+    bool Request::*flag = nullptr;
+    std::string Request::*path = nullptr;  // for a File value
+};
+
+// Every option, in the order --help lists them.
+std::span<const OptionEntry> Options();
+
+// The values a completion may offer for a kind: letters, mode captions, family names, scale
+// numbers; numbers of modes and families are not repeated. A File takes any path: none.
+std::vector<std::string> ValueWords(ValueKind kind);
+
+// A help text with its {…} fields filled in.
+std::string HelpText(std::string_view text);
+
+// A user's text fit to quote in a message: a byte that is not UTF-8, or a control character,
+// is written as \xNN.
+std::string Printable(std::string_view text);
 
 struct ParseResult {
     Request request;

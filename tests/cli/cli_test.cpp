@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
+#include "arguments.h"
 #include "cli.h"
+#include "table_text.h"
 
 namespace {
 
@@ -50,56 +53,6 @@ const std::string kFreshBlockTsv = Lines({
 
 const std::string kConversionMessage = "armilo-cli: 'l' n'est pas une valeur entière correcte\n";
 
-TEST(CliRun, NoArgumentsShowsTheFreshSummary) {
-    const Outcome r = RunCli({});
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, kFreshSummary);
-    EXPECT_EQ(r.err, "");
-}
-
-TEST(CliRun, ThreeFamiliesOnAInModeVI) {
-    const Outcome r = RunCli({"--tonic", "A", "--mode", "VI", "--scale", "04", "--scale", "58",
-                              "--scale", "63", "--show"});
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, Lines({"tonices...", "tonales...", "Mélode  n° 04 -3.. ( VI )  A B C D-E F G",
-                            "médians...", "Domine  n° 58 *5.. ( VI )  A B C-DoEoF*G",
-                            "Harmone n° 63 x26- ( VI )  A+B+C^DxExF+G", "sensives..."}));
-    EXPECT_EQ(r.err, "");
-}
-
-TEST(CliRun, FreshBlockAsTsv) {
-    const Outcome r = RunCli({"--show", "--table", "1", "--tsv"});
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, kFreshSummary + kFreshBlockTsv);
-    EXPECT_EQ(r.err, "");
-}
-
-TEST(CliRun, FreshBlockAlignedUnderTheHeaders) {
-    // "modegré" is seven characters wide, not eight bytes.
-    const Outcome r = RunCli({"--show", "--table", "tonice"});
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out,
-              kFreshSummary +
-                  Lines({
-                      "8^)  modegré  formode  modI  modII  modIII  modIV  modV  modVI  modVII",
-                      "     I        .00.      C     D      E       F      G     A      B",
-                      "                        1     2      3       4      5     6      7",
-                      "     II       .77.      D     E      F       G      A     B      C",
-                      "                        1     2     -3       4      5     6     -7",
-                      "     III      .66.      E     F      G       A      B     C      D",
-                      "                        1    -2     -3       4      5    -6     -7",
-                      "     IV       .55.      F     G      A       B      C     D      E",
-                      "                        1     2      3      +4      5     6      7",
-                      "     V        .44.      G     A      B       C      D     E      F",
-                      "                        1     2      3       4      5     6     -7",
-                      "     VI       .33.      A     B      C       D      E     F      G",
-                      "                        1     2     -3       4      5    -6     -7",
-                      "     VII      .22.      B     C      D       E      F     G      A",
-                      "                        1    -2     -3       4     -5    -6     -7",
-                      "",
-                  }));
-}
-
 TEST(CliRun, HeaderComesOnceBeforeTheFirstBlock) {
     const Outcome aligned = RunCli({"--table", "1", "--show", "--table", "1", "--table", "1"});
     const Outcome tsv = RunCli({"--show", "--table", "1", "--table", "1", "--tsv"});
@@ -116,20 +69,8 @@ TEST(CliRun, HeaderComesOnceBeforeTheFirstBlock) {
     EXPECT_EQ(std::count(aligned.out.begin(), aligned.out.end(), '\n'), 7 + 1 + 2 * 15);
 }
 
-// --summary is the click without the boxes, so a script reads table rows alone; --header puts
-// the captions once before the first row that is printed, not before a table that appends none.
-TEST(CliRun, SilentSummaryAndTsvHeader) {
-    const std::string header =
-        "8^)\tmodegré\tformode\tmodI\tmodII\tmodIII\tmodIV\tmodV\tmodVI\tmodVII\n";
-    const Outcome rows = RunCli({"--summary", "--table", "tonice", "--tsv"});
-    EXPECT_EQ(rows.status, 0);
-    EXPECT_EQ(rows.out, kFreshBlockTsv);
-    EXPECT_EQ(
-        RunCli({"--table", "1", "--summary", "--table", "1", "--table", "1", "--tsv", "--header"})
-            .out,
-        header + kFreshBlockTsv + kFreshBlockTsv);
-    EXPECT_EQ(RunCli({"--summary"}).out, "");
-
+// Each TSV line holds the ten cells of the list, the closing row's nine tabs too.
+TEST(CliRun, TsvRowsHaveTenCells) {
     const Outcome d =
         RunCli({"--tonic", "D", "--scale", "02", "--summary", "--table", "tonale", "--tsv"});
     EXPECT_EQ(d.status, 0);
@@ -163,18 +104,8 @@ TEST(CliRun, DMinorBlockAndAModeChosenAfterTheSummary) {
     EXPECT_EQ(lines[23], "\t\t\t 1\t-2\t-3\t 4\t 5\t-6\to7");
 }
 
-TEST(CliRun, ConversionErrorIsReportedAndTheRunGoesOn) {
-    const Outcome r = RunCli({"--show", "--cancel", "tonale", "--table", "2", "--show"});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, kFreshSummary + Lines({"Tonice  n° 01 .00. ( I )  C D E F G A B",
-                                            "Tonale  n° ", "mélodes...", "médians...", "domines...",
-                                            "harmones...", "sensives..."}));
-    EXPECT_EQ(r.err, kConversionMessage);
-}
-
-// Clicks whose effect depends on the radio groups: a group raises its click only when its chosen
-// index changes, and the sensive group has no handler bound.
-struct GroupCase {
+// Whole runs: arguments, then the exit status and both streams exactly.
+struct Example {
     const char* name;
     std::vector<std::string> args;
     int status;
@@ -183,27 +114,91 @@ struct GroupCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Example& c, std::ostream* os) { *os << c.name; }
 
-class RadioGroups : public testing::TestWithParam<GroupCase> {};
+const std::string kSeeHelp = " ; voir armilo-cli --help\n";
+const std::string kExpectedFamily =
+    " (attendu : tonice tonale melode median domine harmone sensive, ou 1 à 7";
+const std::string kExpectedMode = " (attendu : I à VII ou 1 à 7";
+const std::string kNoSummaryNote =
+    "armilo-cli: remarque : --table tonale n'a rien ajouté : aucun « 4: Afficher les gammes » "
+    "n'a eu lieu avant (voir --summary)\n";
 
-TEST_P(RadioGroups, BehaveAsInTheWindow) {
-    const GroupCase& c = GetParam();
+class CliExamples : public testing::TestWithParam<Example> {};
+
+TEST_P(CliExamples, PrintExactlyThis) {
+    const Example& c = GetParam();
     const Outcome r = RunCli(c.args);
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.out, c.out);
     EXPECT_EQ(r.err, c.err);
 }
 
-const GroupCase kGroupCases[] = {
-    // The second "annuler" is the item already chosen: the summary's marker stays and the table
-    // appends nothing instead of failing on the label "annuler".
+const Example kExamples[] = {
+    {"NoArgumentsShowsTheFreshSummary", {}, 0, kFreshSummary, ""},
+    {"ThreeFamiliesOnAInModeVI",
+     {"--tonic", "A", "--mode", "VI", "--scale", "04", "--scale", "58", "--scale", "63", "--show"},
+     0,
+     Lines({"tonices...", "tonales...", "Mélode  n° 04 -3.. ( VI )  A B C D-E F G", "médians...",
+            "Domine  n° 58 *5.. ( VI )  A B C-DoEoF*G", "Harmone n° 63 x26- ( VI )  A+B+C^DxExF+G",
+            "sensives..."}),
+     ""},
+    {"FreshBlockAsTsv", {"--show", "--table", "1", "--tsv"}, 0, kFreshSummary + kFreshBlockTsv, ""},
+    // "modegré" is seven characters wide, not eight bytes.
+    {"FreshBlockAlignedUnderTheHeaders",
+     {"--show", "--table", "tonice"},
+     0,
+     kFreshSummary + Lines({
+                         "8^)  modegré  formode  modI  modII  modIII  modIV  modV  modVI  modVII",
+                         "     I        .00.      C     D      E       F      G     A      B",
+                         "                        1     2      3       4      5     6      7",
+                         "     II       .77.      D     E      F       G      A     B      C",
+                         "                        1     2     -3       4      5     6     -7",
+                         "     III      .66.      E     F      G       A      B     C      D",
+                         "                        1    -2     -3       4      5    -6     -7",
+                         "     IV       .55.      F     G      A       B      C     D      E",
+                         "                        1     2      3      +4      5     6      7",
+                         "     V        .44.      G     A      B       C      D     E      F",
+                         "                        1     2      3       4      5     6     -7",
+                         "     VI       .33.      A     B      C       D      E     F      G",
+                         "                        1     2     -3       4      5    -6     -7",
+                         "     VII      .22.      B     C      D       E      F     G      A",
+                         "                        1    -2     -3       4     -5    -6     -7",
+                         "",
+                     }),
+     ""},
+    // --summary is the click without the boxes, so a script reads table rows alone.
+    {"SilentSummaryThenRowsAlone",
+     {"--summary", "--table", "tonice", "--tsv"},
+     0,
+     kFreshBlockTsv,
+     ""},
+    {"SilentSummaryAloneImpliesNoShow", {"--tonic", "D", "--summary"}, 0, "", ""},
+    // The captions come once, before the first row printed, not before a table that appends none.
+    {"HeaderOnceBeforeTheFirstRow",
+     {"--table", "1", "--summary", "--table", "1", "--table", "1", "--tsv", "--header"},
+     0,
+     "8^)\tmodegré\tformode\tmodI\tmodII\tmodIII\tmodIV\tmodV\tmodVI\tmodVII\n" + kFreshBlockTsv +
+         kFreshBlockTsv,
+     "armilo-cli: remarque : --table tonice n'a rien ajouté : aucun « 4: Afficher les gammes » "
+     "n'a eu lieu avant (voir --summary)\n"},
+    {"ConversionErrorIsReportedAndTheRunGoesOn",
+     {"--show", "--cancel", "tonale", "--table", "2", "--show"},
+     1,
+     kFreshSummary + Lines({"Tonice  n° 01 .00. ( I )  C D E F G A B", "Tonale  n° ", "mélodes...",
+                            "médians...", "domines...", "harmones...", "sensives..."}),
+     kConversionMessage},
+
+    // A group raises its click only when its chosen index changes, and the sensive group has no
+    // handler bound. The second "annuler" is the item already chosen: the summary's marker
+    // stays and the table appends nothing instead of failing on the label "annuler".
     {"SameItemAgainRaisesNothing",
      {"--cancel", "2", "--show", "--cancel", "2", "--table", "2"},
      0,
      Lines({"Tonice  n° 01 .00. ( I )  C D E F G A B", "Tonale  n° ", "mélodes...", "médians...",
             "domines...", "harmones...", "sensives..."}),
-     ""},
+     "armilo-cli: remarque : --table tonale n'a rien ajouté : aucune gamme de cette famille "
+     "n'était choisie au dernier « 4: Afficher les gammes »\n"},
     {"ItemChosenAgainAfterAnotherRaises",
      {"--cancel", "2", "--show", "--scale", "2", "--cancel", "2", "--table", "2"},
      1,
@@ -211,16 +206,130 @@ const GroupCase kGroupCases[] = {
             "domines...", "harmones...", "sensives..."}),
      kConversionMessage},
     {"SensiveCancelIsBoundToNothing", {"--cancel", "sensive", "--show"}, 0, kFreshSummary, ""},
-    {"TableBeforeAnySummaryAppendsNothing", {"--scale", "02", "--table", "2"}, 0, "", ""},
+    {"TableBeforeAnySummaryAppendsNothing",
+     {"--scale", "02", "--table", "2"},
+     0,
+     "",
+     kNoSummaryNote},
     {"CancelledAfterTheSummaryFails",
      {"--scale", "3", "--show", "--cancel", "2", "--table", "tonale", "--tsv"},
      1,
      Lines({"tonices...", "Tonale  n° 03 +2.. ( I )  C+D E F G A B", "mélodes...", "médians...",
             "domines...", "harmones...", "sensives..."}),
      kConversionMessage},
+
+    // Bad arguments: status 2, nothing on stdout, every bad argument named.
+    {"UnknownOption",
+     {"--frobnicate"},
+     2,
+     "",
+     "armilo-cli: option inconnue « --frobnicate »" + kSeeHelp},
+    {"UnknownShortOption", {"-x"}, 2, "", "armilo-cli: option inconnue « -x »" + kSeeHelp},
+    {"Operand", {"C"}, 2, "", "armilo-cli: argument inattendu « C »" + kSeeHelp},
+    {"LoneDash", {"-"}, 2, "", "armilo-cli: argument inattendu « - »" + kSeeHelp},
+    {"UnknownTonic",
+     {"--tonic", "H"},
+     2,
+     "",
+     "armilo-cli: tonique inconnue « H » (attendu : C D E F G A B)" + kSeeHelp},
+    {"LowerCaseTonic",
+     {"--tonic", "c"},
+     2,
+     "",
+     "armilo-cli: tonique inconnue « c » (attendu : C D E F G A B ; les lettres s'écrivent en "
+     "majuscule : « C »)" +
+         kSeeHelp},
+    {"TonicIsAValueEvenWithADash",
+     {"--tonic", "-h"},
+     2,
+     "",
+     "armilo-cli: tonique inconnue « -h » (attendu : C D E F G A B)" + kSeeHelp},
+    {"UnknownMode",
+     {"--mode", "VIII"},
+     2,
+     "",
+     "armilo-cli: mode inconnu « VIII »" + kExpectedMode + ")" + kSeeHelp},
+    {"ModeZero",
+     {"--mode", "0"},
+     2,
+     "",
+     "armilo-cli: mode inconnu « 0 »" + kExpectedMode + ")" + kSeeHelp},
+    {"ModeWithTwoLeadingZeros",
+     {"--mode", "003"},
+     2,
+     "",
+     "armilo-cli: mode inconnu « 003 »" + kExpectedMode + ")" + kSeeHelp},
+    {"LowerCaseMode",
+     {"--mode", "ii"},
+     2,
+     "",
+     "armilo-cli: mode inconnu « ii »" + kExpectedMode +
+         " ; les modes s'écrivent en majuscules : « II »)" + kSeeHelp},
+    {"OptionNameAsModeValue",
+     {"--mode", "--show"},
+     2,
+     "",
+     "armilo-cli: mode inconnu « --show »" + kExpectedMode + ")" + kSeeHelp},
+    {"UnknownScaleNumber",
+     {"--scale", "67"},
+     2,
+     "",
+     "armilo-cli: gamme inconnue « 67 » (attendu : un libellé ou un numéro de 1 à 66, voir "
+     "--list)" +
+         kSeeHelp},
+    {"CancelIsNoScale",
+     {"--scale", "annuler"},
+     2,
+     "",
+     "armilo-cli: gamme inconnue « annuler » (attendu : un libellé ou un numéro de 1 à 66, voir "
+     "--list)" +
+         kSeeHelp},
+    {"UnknownFamily",
+     {"--cancel", "mineur"},
+     2,
+     "",
+     "armilo-cli: famille inconnue « mineur »" + kExpectedFamily + ")" + kSeeHelp},
+    {"FamilyNumberTooLarge",
+     {"--table", "8"},
+     2,
+     "",
+     "armilo-cli: famille inconnue « 8 »" + kExpectedFamily + ")" + kSeeHelp},
+    {"UpperCaseFamily",
+     {"--table", "TONALE"},
+     2,
+     "",
+     "armilo-cli: famille inconnue « TONALE »" + kExpectedFamily +
+         " ; les familles s'écrivent en minuscules : « tonale »)" + kSeeHelp},
+    {"MissingValue",
+     {"--show", "--tonic"},
+     2,
+     "",
+     "armilo-cli: valeur manquante après « --tonic »" + kSeeHelp},
+    {"ValueOnASwitch",
+     {"--show=yes"},
+     2,
+     "",
+     "armilo-cli: l'option « --show » ne prend pas de valeur" + kSeeHelp},
+    {"DoubleDashEndsTheOptions",
+     {"--show", "--", "--show"},
+     2,
+     "",
+     "armilo-cli: argument inattendu « --show »" + kSeeHelp},
+    {"BytesThatAreNotUtf8AreEscaped",
+     {"--tonic", "\xff\xc3(\x1b[2J", "--table", "é"},
+     2,
+     "",
+     "armilo-cli: tonique inconnue « \\xff\\xc3(\\x1b[2J » (attendu : C D E F G A B)" + kSeeHelp +
+         "armilo-cli: famille inconnue « é »" + kExpectedFamily + ")" + kSeeHelp},
+    {"EveryBadArgumentNamedAndNothingRuns",
+     {"--show", "--tonic", "H", "--table", "1", "--mode", "8"},
+     2,
+     "",
+     "armilo-cli: tonique inconnue « H » (attendu : C D E F G A B)" + kSeeHelp +
+         "armilo-cli: mode inconnu « 8 »" + kExpectedMode + ")" + kSeeHelp},
 };
 
-INSTANTIATE_TEST_SUITE_P(CliRun, RadioGroups, testing::ValuesIn(kGroupCases),
+INSTANTIATE_TEST_SUITE_P(CliRun, CliExamples, testing::ValuesIn(kExamples),
                          [](const auto& param) { return std::string(param.param.name); });
 
 // Every spelling of a value names the same item.
@@ -232,6 +341,10 @@ TEST(CliRun, ValueSpellingsAreEquivalent) {
         {{"--scale", "04 -3.."}, {"--scale", "4"}},
         {{"--scale", "66 o45x"}, {"--scale=66"}},
         {{"--scale", "05 -5..", "--cancel", "domine"}, {"--scale", "05", "--cancel", "5"}},
+        // A leading zero, as scale numbers have one.
+        {{"--mode", "III"}, {"--mode", "03"}},
+        {{"--cancel", "tonale"}, {"--cancel", "02"}},
+        {{"--show", "--table", "tonice"}, {"--show", "--table=01"}},
     };
     for (const auto& [a, b] : pairs) {
         const Outcome ra = RunCli(a);
@@ -239,54 +352,6 @@ TEST(CliRun, ValueSpellingsAreEquivalent) {
         EXPECT_EQ(ra.status, 0) << a[0];
         EXPECT_EQ(ra.out, rb.out) << a[0] << " " << a[1];
         EXPECT_NE(ra.out, kFreshSummary) << a[0] << " " << a[1];
-    }
-}
-
-struct BadCase {
-    std::vector<std::string> args;
-    std::string err;
-};
-
-TEST(CliRun, BadArgumentsStopEverythingWithStatusTwo) {
-    const std::string help = " ; voir armilo-cli --help\n";
-    const std::vector<BadCase> cases = {
-        {{"--frobnicate"}, "armilo-cli: option inconnue « --frobnicate »" + help},
-        {{"-x"}, "armilo-cli: option inconnue « -x »" + help},
-        {{"C"}, "armilo-cli: argument inattendu « C »" + help},
-        {{"--tonic", "H"}, "armilo-cli: tonique inconnue « H » (attendu : C D E F G A B)" + help},
-        {{"--tonic", "c"}, "armilo-cli: tonique inconnue « c » (attendu : C D E F G A B)" + help},
-        {{"--mode", "VIII"},
-         "armilo-cli: mode inconnu « VIII » (attendu : I à VII ou 1 à 7)" + help},
-        {{"--mode", "0"}, "armilo-cli: mode inconnu « 0 » (attendu : I à VII ou 1 à 7)" + help},
-        {{"--scale", "67"},
-         "armilo-cli: gamme inconnue « 67 » (attendu : un libellé ou un numéro de 1 à 66, voir "
-         "--list)" +
-             help},
-        {{"--scale", "annuler"},
-         "armilo-cli: gamme inconnue « annuler » (attendu : un libellé ou un numéro de 1 à 66, "
-         "voir --list)" +
-             help},
-        {{"--cancel", "mineur"},
-         "armilo-cli: famille inconnue « mineur » (attendu : tonice tonale melode median domine "
-         "harmone sensive, ou 1 à 7)" +
-             help},
-        {{"--table", "8"},
-         "armilo-cli: famille inconnue « 8 » (attendu : tonice tonale melode median domine "
-         "harmone sensive, ou 1 à 7)" +
-             help},
-        {{"--show", "--tonic"}, "armilo-cli: valeur manquante après « --tonic »" + help},
-        {{"--mode", "--show"}, "armilo-cli: valeur manquante après « --mode »" + help},
-        {{"--show=yes"}, "armilo-cli: l'option « --show » ne prend pas de valeur" + help},
-        // Every bad argument is named, and actions before them print nothing.
-        {{"--show", "--tonic", "H", "--table", "1", "--mode", "8"},
-         "armilo-cli: tonique inconnue « H » (attendu : C D E F G A B)" + help +
-             "armilo-cli: mode inconnu « 8 » (attendu : I à VII ou 1 à 7)" + help},
-    };
-    for (const BadCase& c : cases) {
-        const Outcome r = RunCli(c.args);
-        EXPECT_EQ(r.status, 2) << c.err;
-        EXPECT_EQ(r.out, "") << c.err;
-        EXPECT_EQ(r.err, c.err);
     }
 }
 
@@ -311,10 +376,6 @@ TEST(CliRun, HelpAndVersionWinOverEverythingElse) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
     EXPECT_TRUE(help.out.starts_with("Usage : armilo-cli"));
-    for (const char* option : {"--tonic", "--mode", "--scale", "--cancel", "--show", "--table",
-                               "--list", "--tsv", "--help", "--version"}) {
-        EXPECT_NE(help.out.find(option), std::string::npos) << option;
-    }
     EXPECT_EQ(RunCli({"--tonic", "H", "--show", "-h"}).out, help.out);
     EXPECT_EQ(RunCli({"--version", "--help"}).out, help.out);
 
@@ -322,6 +383,63 @@ TEST(CliRun, HelpAndVersionWinOverEverythingElse) {
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, std::string("armilo-cli ") + ARMILO_VERSION + "\n");
     EXPECT_EQ(version.err, "");
+}
+
+// The help lists every option of the table, fits a terminal of 80 columns, and names the boxes
+// as the window shows them.
+TEST(CliRun, HelpCoversTheOptionTableInEightyColumns) {
+    const std::string help = RunCli({"--help"}).out;
+    for (const armilo::cli::OptionEntry& option : armilo::cli::Options()) {
+        EXPECT_NE(help.find("  " + std::string(option.name)), std::string::npos) << option.name;
+        EXPECT_EQ(option.help.find('\n'), std::string_view::npos) << option.name;
+    }
+    std::istringstream in(help);
+    for (std::string line; std::getline(in, line);) {
+        EXPECT_LE(armilo::cli::CharacterCount(line), 80u) << line;
+        EXPECT_EQ(line.find_last_not_of(' ') + 1, line.size()) << "trailing blank: " << line;
+        EXPECT_EQ(line.find('{'), std::string::npos) << "unfilled field: " << line;
+    }
+    // Read as one line, wrapping aside.
+    std::string flat;
+    for (const char c : help) {
+        if (c == '\n' || (c == ' ' && !flat.empty() && flat.back() == ' ')) {
+            if (flat.back() != ' ') flat += ' ';
+        } else {
+            flat += c;
+        }
+    }
+    EXPECT_NE(flat.find("une par ligne : tonices, tonales, mélodes, médians, domines, harmones, "
+                        "sensives"),
+              std::string::npos);
+    EXPECT_NE(help.find("tonice tonale melode median domine harmone sensive, ou 1 à 7"),
+              std::string::npos);
+    EXPECT_EQ(help.find("Edit"), std::string::npos);
+    EXPECT_NE(help.find("\n  3  écriture impossible sur la sortie standard"), std::string::npos);
+}
+
+// A stream that refuses every byte, as a full disk does.
+class FullBuffer : public std::streambuf {
+  protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(CliRun, WriteErrorOnStdoutIsStatusThree) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--list"},
+                                                 {"--help"},
+                                                 {"--show", "--cancel", "2", "--table", "2"}}) {
+        FullBuffer full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(armilo::cli::run(args, out, err), 3) << args[0];
+        EXPECT_TRUE(err.str().ends_with("armilo-cli: écriture impossible sur la sortie standard\n"))
+            << err.str();
+    }
+    // Nothing to write is no write error.
+    FullBuffer full;
+    std::ostream out(&full);
+    std::ostringstream err;
+    EXPECT_EQ(armilo::cli::run(std::vector<std::string>{"--summary"}, out, err), 0);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST(SoundOptions, MidiFileOfTheLastBlockReplacesAnEarlierOne) {
     const Outcome withMidi = RunCli(args);
     EXPECT_EQ(withMidi.status, 0) << withMidi.err;
     EXPECT_EQ(withMidi.out, RunCli(clicks).out);  // the rows are printed as ever
-    EXPECT_EQ(withMidi.err, "");
+    EXPECT_EQ(withMidi.err, RunCli(clicks).err);  // --midi adds nothing to the note on tonice
 
     armilo::testing::Clicks c;
     c.tonic("D");

@@ -314,8 +314,15 @@ class SequenceRun {
                            cells[static_cast<std::size_t>(c)] + "\"";
             }
         }
-        const std::string errText = err.str();
-        const long errorLines = std::count(errText.begin(), errText.end(), '\n');
+        // Notes about tables that appended nothing have no error box in the window.
+        std::string errText;
+        long errorLines = 0;
+        std::istringstream errLines(err.str());
+        for (std::string line; std::getline(errLines, line);) {
+            if (line.find(": remarque : ") != std::string::npos) continue;
+            errText += line + "\n";
+            ++errorLines;
+        }
         if (errorLines != errorBoxes_)
             return std::to_string(errorBoxes_) + " error boxes, " + std::to_string(errorLines) +
                    " CLI error lines:\n" + errText;

@@ -1,0 +1,143 @@
+#include "help.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "arguments.h"
+#include "table_text.h"
+
+namespace armilo::cli {
+namespace {
+
+constexpr std::size_t kWidth = 80;
+constexpr std::size_t kTextColumn = 21;  // where an option's sentence starts
+
+// Words of a text, a quotation « … » kept whole so that no line starts inside one.
+std::vector<std::string> Words(std::string_view text) {
+    std::vector<std::string> words;
+    bool quoted = false;
+    std::string word;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.substr(at).starts_with("«")) quoted = true;
+        if (text.substr(at).starts_with("»")) quoted = false;
+        if (text[at] == ' ' && !quoted) {
+            if (!word.empty()) words.push_back(std::exchange(word, {}));
+        } else {
+            word += text[at];
+        }
+        ++at;
+    }
+    if (!word.empty()) words.push_back(word);
+    return words;
+}
+
+// `text` in lines of at most kWidth characters, the first after `lead`, the rest indented
+// to the width of `lead`.
+std::string Wrapped(std::string_view lead, std::string_view text, std::size_t indent) {
+    std::string page(lead);
+    std::size_t used = CharacterCount(lead);
+    bool lineHasWords = false;
+    for (const std::string& word : Words(text)) {
+        const std::size_t length = CharacterCount(word);
+        if (lineHasWords && used + 1 + length > kWidth) {
+            page.append("\n").append(indent, ' ');
+            used = indent;
+            lineHasWords = false;
+        }
+        if (lineHasWords) {
+            page += ' ';
+            ++used;
+        }
+        page += word;
+        used += length;
+        lineHasWords = true;
+    }
+    return page + "\n";
+}
+
+std::string Paragraph(std::string_view text, std::size_t indent = 0) {
+    return Wrapped(std::string(indent, ' '), HelpText(text), indent);
+}
+
+std::string OptionLines(HelpSection section) {
+    std::string lines;
+    for (const OptionEntry& option : Options()) {
+        if (option.section != section) continue;
+        // "-h, --help" and "    --version" line up their long names.
+        std::string lead = "  ";
+        if (!option.alias.empty()) {
+            lead.append(option.alias).append(", ");
+        } else if (section == HelpSection::Other) {
+            lead.append("    ");
+        }
+        lead.append(option.name);
+        if (!option.valueName.empty()) lead.append(" ").append(option.valueName);
+        const std::size_t width = CharacterCount(lead);
+        if (width + 1 > kTextColumn) {
+            lines += lead + "\n";
+            lead.assign(kTextColumn, ' ');
+        } else {
+            lead.append(kTextColumn - width, ' ');
+        }
+        lines += Wrapped(lead, HelpText(option.help), kTextColumn);
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::string HelpPage() {
+    std::string page = "Usage : armilo-cli [OPTION]...\n";
+    page += Paragraph(
+        "Calculette gammique : applique les actions, dans l'ordre donné, à une calculette "
+        "neuve, chacune comme le clic correspondant dans la fenêtre.");
+    page += "\nActions :\n" + OptionLines(HelpSection::Actions) + "\n";
+    page += Paragraph("FAMILLE : {families}, ou {familynumbers}.");
+    page += "\nFormat :\n" + OptionLines(HelpSection::Format);
+    page += "\nSon (le dernier bloc de --table : ses sept modes, un silence entre deux) :\n" +
+            OptionLines(HelpSection::Sound);
+    page += "\nAutres :\n" + OptionLines(HelpSection::Other);
+    page += "\nRègles :\n";
+    for (std::string_view rule : {
+             "Sans --summary, --show, --table ni --list, un --show est fait à la fin.",
+             "Un clic sur l'élément déjà choisi d'un groupe ne fait rien, comme dans la "
+             "fenêtre ; « annuler » de la famille sensive ne fait rien non plus.",
+             "Un --table qui n'ajoute rien le dit par une remarque sur la sortie d'erreur.",
+             "Tous les arguments sont vérifiés avant la première action.",
+             "Une option à valeur prend l'argument suivant, même s'il commence par un tiret, "
+             "ou s'écrit --option=VALEUR ; -- termine les options.",
+             "--help, puis --version, l'emportent sur tout le reste : rien d'autre n'est fait.",
+         }) {
+        page += Paragraph(rule, 2);
+    }
+    page += "\nCode de sortie :\n";
+    for (std::string_view status : {
+             "0  tout s'est bien passé",
+             "1  un clic a levé une erreur de conversion ; le message va sur la sortie "
+             "d'erreur, les actions suivantes ont lieu et tout le reste est affiché",
+             "2  argument invalide : message sur la sortie d'erreur, rien n'est fait ni "
+             "affiché",
+             "3  écriture impossible sur la sortie standard (disque plein, fichier fermé), "
+             "ou --midi, --wav ou --play n'a pas pu écrire ou jouer le son : message sur la "
+             "sortie d'erreur ; un fichier déjà là reste tel qu'il était",
+         }) {
+        // "0  tout s'est bien passé": the code, two blanks, then the text.
+        page += Wrapped("  " + std::string(status.substr(0, 3)), status.substr(3), 5);
+    }
+    page += "\nExemples :\n";
+    for (std::string_view example : {
+             "armilo-cli",
+             "armilo-cli --tonic A --mode VI --scale 04 --scale 58 --scale 63 --show",
+             "armilo-cli --tonic D --mode III --scale \"02 -2..\" --show --table tonale",
+             "armilo-cli --show --table 1 --tsv",
+             "armilo-cli --tonic D --scale 02 --summary --table tonale --tsv --header",
+             "armilo-cli --tonic D --scale 2 --summary --table tonale --wav modes.wav --play",
+             "armilo-cli --list",
+         }) {
+        page.append("  ").append(example).append("\n");
+    }
+    return page;
+}
+
+}  // namespace armilo::cli

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gammes_layout.h"
+#include "report_table.h"
 #include "selection/catalogue.h"
 #include "selection/selection.h"
 #include "spelling/mode_table.h"
@@ -251,6 +252,7 @@ void TGammes::createControls() {
     ListView1 = Placed<ReportList>(report.name, report.place, report.font, this, columns);
     ListView1->setBorderWidth(Tables::kReportBorderWidth);
     ListView1->setAccessibleName(Lc5nq->text());  // a screen reader names it after its step
+    new ReportTable(ListView1);                   // its menu, copy, save and clear
 }
 
 void TGammes::connectHandlers() {

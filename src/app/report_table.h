@@ -1,0 +1,46 @@
+// What a user can do with the report list besides reading it: copy the selected rows, select
+// them all, save every row as CSV or TSV, clear the list. All of it goes through the list's
+// context menu and keys; none of it touches the calculator state.
+//
+//   right click / Menu / Shift+F10 ─> ReportList::contextMenuAboutToShow ─> fillMenu
+//   Ctrl+C ─> ReportList::copyRequested ─> copySelection ─> one text formatter (src/export)
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <vector>
+
+#include "spelling/mode_table.h"
+
+class QMenu;
+
+namespace armilo::ui {
+class ReportList;
+}
+
+class ReportTable : public QObject {
+    Q_OBJECT
+
+  public:
+    // Adds its entries to `list`'s context menu, before any entry added later by others.
+    explicit ReportTable(armilo::ui::ReportList* list);
+
+    // The list's rows as the core's rows, in order; all of them when `rows` is not given.
+    std::vector<armilo::ReportRow> rowsOf(const QList<int>& rows) const;
+    std::vector<armilo::ReportRow> allRows() const;
+
+    // The selected rows on the clipboard, as text/plain (TSV with the headers) and text/html.
+    void copySelection();
+    // Asks for a file name, then saves; true when a file was written.
+    bool saveAs();
+    // Every row, as CSV or TSV by the name's suffix, whole or not at all. On failure an error box
+    // names the file and the reason, and false comes back.
+    bool saveTo(const QString& path);
+    // Empties the list once the user agreed.
+    void clearAfterConfirmation();
+
+  private:
+    void fillMenu(QMenu* menu, int row);
+
+    armilo::ui::ReportList* list_;
+};

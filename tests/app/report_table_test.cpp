@@ -1,0 +1,456 @@
+// The report list of the real window as a table: select, copy, the context menu, clear and
+// save, compared with what armilo-cli prints for the same clicks.
+#include <unistd.h>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include "cli.h"
+#include "french_translations.h"
+#include "gammes_window.h"
+#include "report_table.h"
+#include "widgets/edit_box.h"
+#include "widgets/radio_group.h"
+#include "widgets/report_list.h"
+
+using armilo::ui::EditBox;
+using armilo::ui::RadioGroup;
+using armilo::ui::ReportList;
+
+namespace {
+
+// What armilo-cli prints for `args`.
+QString Cli(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int status = armilo::cli::run(args, out, err);
+    if (status != 0) qWarning("armilo-cli: %s", err.str().c_str());
+    return QString::fromStdString(out.str());
+}
+
+// The clicks of the tests below, as armilo-cli spells them.
+const std::vector<std::string> kRoad = {"--tonic", "D",         "--mode",  "III",   "--scale",
+                                        "02 -2..", "--summary", "--table", "tonale"};
+
+std::vector<std::string> With(std::vector<std::string> args,
+                              std::initializer_list<const char*> more) {
+    for (const char* arg : more) args.emplace_back(arg);
+    return args;
+}
+
+// Runs `action`; every modal dialog that comes up meanwhile goes to `answer`, which must close it.
+void Answering(const std::function<void()>& action, const std::function<void(QWidget*)>& answer) {
+    bool watching = true;
+    std::function<void()> look = [&] {
+        if (!watching) return;
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
+            answer(modal);
+        QTimer::singleShot(10, qApp, look);
+    };
+    QTimer::singleShot(0, qApp, look);
+    action();
+    watching = false;
+    QCoreApplication::processEvents();
+}
+
+// One CSV record per line, cells unquoted as RFC 4180 says.
+QList<QStringList> ParseCsv(const QString& text) {
+    QList<QStringList> records;
+    QStringList record;
+    QString cell;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                cell += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                cell += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            record << cell, cell.clear();
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            record << cell, cell.clear();
+            records << record, record.clear();
+            ++i;
+        } else {
+            cell += c;
+        }
+    }
+    return records;
+}
+
+QList<QStringList> ParseTsv(const QString& text) {
+    QList<QStringList> records;
+    QStringList lines = text.split('\n');
+    if (lines.last().isEmpty()) lines.removeLast();
+    for (const QString& line : lines) records << line.split('\t');
+    return records;
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+}  // namespace
+
+class ReportTableTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void selectedRowsCopyAsTheCliPrintsThem();
+    void menuEntriesFollowTheList_data();
+    void menuEntriesFollowTheList();
+    void clearingEmptiesOnlyTheList();
+    void saveWritesEveryRowBySuffix_data();
+    void saveWritesEveryRowBySuffix();
+    void failedSaveKeepsTheEarlierFile_data();
+    void failedSaveKeepsTheEarlierFile();
+
+  private:
+    template <class T>
+    T* control(const char* name) const {
+        T* found = window_->findChild<T*>(QString::fromLatin1(name));
+        if (found == nullptr) qFatal("no control %s", name);
+        return found;
+    }
+    ReportList* list() const { return control<ReportList>("ListView1"); }
+    void pick(const char* groupName, const QString& caption);
+    void press(const char* name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
+    // The clicks of kRoad.
+    void road();
+    void clickRow(int row, Qt::KeyboardModifiers modifiers = {}) {
+        list()->scrollToRow(row);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, modifiers,
+                          list()->rowRect(row).center());
+    }
+    // The context menu from the keyboard, its entries without their shortcuts.
+    QMenu* openMenu();
+    QString boxesAndState() const;
+
+    std::unique_ptr<armilo::CalculatorState> state_;
+    std::unique_ptr<TGammes> window_;
+};
+
+void ReportTableTest::init() {
+    state_ = std::make_unique<armilo::CalculatorState>();
+    window_ = std::make_unique<TGammes>(*state_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void ReportTableTest::cleanup() {
+    window_.reset();
+    state_.reset();
+}
+
+void ReportTableTest::pick(const char* groupName, const QString& caption) {
+    RadioGroup* g = control<RadioGroup>(groupName);
+    const int index = static_cast<int>(g->Items().indexOf(caption));
+    QVERIFY2(index >= 0, qPrintable(caption));
+    QRadioButton* button = g->itemButton(index);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+void ReportTableTest::road() {
+    pick("RGtonalite", "D");
+    pick("RGmodalite", "III");
+    QTabBar* tabs = control<QTabWidget>("PCgamma")->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    pick("RGatone", "02 -2..");
+    press("Baffiche");
+    press("Bdiaton2");
+}
+
+QMenu* ReportTableTest::openMenu() {
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_F10, Qt::ShiftModifier);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible()) return menu;
+    return nullptr;
+}
+
+QString ReportTableTest::boxesAndState() const {
+    QStringList parts;
+    for (int k = 1; k <= 7; ++k)
+        parts << control<EditBox>(QByteArray("Edit" + QByteArray::number(k)).constData())->text();
+    const armilo::CalculatorState& s = window_->state();
+    parts << QString::number(s.CurrentMode) << QString::number(s.ChosenMode)
+          << QString::number(s.TonicIndex) << QString::number(s.FamilyCursor)
+          << QString::fromStdString(s.TonicName);
+    for (const auto* texts :
+         {&s.ModeNames, &s.NoteLetters, &s.ScaleLabels, &s.StepPatterns, &s.DisplayLetters})
+        for (const std::string& text : *texts) parts << QString::fromStdString(text);
+    for (int mark : s.FamilyMarks) parts << QString::number(mark);
+    for (const auto& notes : s.SpelledNotes)
+        for (const std::string& note : notes) parts << QString::fromStdString(note);
+    for (const auto& family : s.DegreeFormulas)
+        for (const auto& formula : family)
+            for (const std::string& text : formula) parts << QString::fromStdString(text);
+    return parts.join('|');
+}
+
+void ReportTableTest::selectedRowsCopyAsTheCliPrintsThem() {
+    road();
+    press("Bdiaton2");
+    QCOMPARE(list()->rowCount(), 30);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString twoBlocks = Cli(With(kRoad, {"--table", "tonale", "--tsv", "--header"}));
+    const QStringList cliLines = twoBlocks.split('\n');  // header, 30 rows, ""
+
+    // One whole block by click and Shift+click: exactly the CLI's text for one press.
+    clickRow(0);
+    clickRow(14, Qt::ShiftModifier);
+    QTest::keyClick(list(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), Cli(With(kRoad, {"--tsv", "--header"})));
+
+    // Scattered rows, by Ctrl+click and the arrows: in row order, whatever the order of clicks.
+    clickRow(4);
+    QTest::keyClick(list(), Qt::Key_Up, Qt::ShiftModifier);  // 3..4
+    clickRow(29, Qt::ControlModifier);                       // the closing row: ten empty cells
+    clickRow(20, Qt::ControlModifier);
+    QCOMPARE(list()->selectedRows(), (QList<int>{3, 4, 20, 29}));
+    QTest::keyClick(list(), Qt::Key_C, Qt::ControlModifier);
+    const QStringList expected = {cliLines[0],  cliLines[4],  cliLines[5],
+                                  cliLines[21], cliLines[30], ""};
+    QCOMPARE(clipboard->text(), expected.join('\n'));
+    QCOMPARE(clipboard->text().split('\n')[4].count('\t'), 9);
+
+    // Everything, by Ctrl+A; the HTML gives a word processor one cell per cell.
+    QTest::keyClick(list(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(list(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), twoBlocks);
+    const QMimeData* data = clipboard->mimeData();
+    QVERIFY(data->hasHtml());
+    QTextDocument document;
+    document.setHtml(data->html());
+    QTextTable* table = nullptr;
+    for (QTextFrame* frame : document.rootFrame()->childFrames())
+        if (table == nullptr) table = qobject_cast<QTextTable*>(frame);
+    QVERIFY(table != nullptr);
+    QCOMPARE(table->rows(), 31);
+    QCOMPARE(table->columns(), 10);
+    const auto cellText = [&](int r, int c) {
+        const QTextTableCell cell = table->cellAt(r, c);
+        QTextCursor from = cell.firstCursorPosition();
+        from.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        return from.selectedText();
+    };
+    QCOMPARE(cellText(0, 1), QString("modegré"));
+    for (int r = 0; r < 30; ++r)
+        for (int c = 0; c < 10; ++c) QCOMPARE(cellText(r + 1, c), list()->cell(r, c));
+
+    // Nothing selected: the clipboard keeps what it held.
+    clickRow(0, Qt::ControlModifier);
+    list()->clearSelection();
+    clipboard->setText("kept");
+    QTest::keyClick(list(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QString("kept"));
+}
+
+void ReportTableTest::menuEntriesFollowTheList_data() {
+    QTest::addColumn<bool>("withRows");
+    QTest::addColumn<bool>("withSelection");
+    QTest::addColumn<QList<bool>>("enabled");
+    QTest::newRow("empty list") << false << false << QList<bool>{false, false, false, false};
+    QTest::newRow("rows, none selected") << true << false << QList<bool>{false, true, true, true};
+    QTest::newRow("a row selected") << true << true << QList<bool>{true, true, true, true};
+}
+
+void ReportTableTest::menuEntriesFollowTheList() {
+    QFETCH(bool, withRows);
+    QFETCH(bool, withSelection);
+    QFETCH(QList<bool>, enabled);
+    if (withRows) road();
+    if (withSelection) clickRow(2);
+    QMenu* menu = openMenu();
+    QVERIFY(menu != nullptr);
+    QStringList texts;
+    QList<bool> states;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        texts << action->text();
+        states << action->isEnabled();
+    }
+    QCOMPARE(texts, (QStringList{"Copier", "Tout sélectionner", "Enregistrer le tableau sous…",
+                                 "Effacer le tableau"}));
+    QCOMPARE(states, enabled);
+    if (withRows) {
+        menu->actions()[1]->trigger();  // « Tout sélectionner »
+        QCOMPARE(list()->selection().count(), list()->rowCount());
+    }
+    menu->close();
+}
+
+void ReportTableTest::clearingEmptiesOnlyTheList() {
+    road();
+    clickRow(3);
+    const QString before = boxesAndState();
+    const QString firstRow = list()->subItems(0).join('|');
+    const auto clearAnswering = [&](QMessageBox::StandardButton answer) {
+        QString question;
+        Answering([&] { openMenu()->actions().last()->trigger(); },
+                  [&](QWidget* modal) {
+                      auto* box = qobject_cast<QMessageBox*>(modal);
+                      QVERIFY(box != nullptr);
+                      question = box->text();
+                      QCOMPARE(box->button(QMessageBox::Yes)->text().remove('&'), QString("Oui"));
+                      QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+                      box->button(answer)->click();
+                  });
+        return question;
+    };
+
+    QCOMPARE(clearAnswering(QMessageBox::No), QString("Effacer les 15 lignes du tableau ?"));
+    QCOMPARE(list()->rowCount(), 15);
+    clearAnswering(QMessageBox::Yes);
+    QCOMPARE(list()->rowCount(), 0);
+    QVERIFY(list()->selection().isEmpty());
+    QCOMPARE(boxesAndState(), before);
+
+    // The next block starts an empty list again, under the same headers.
+    press("Bdiaton2");
+    QCOMPARE(list()->rowCount(), 15);
+    QCOMPARE(list()->subItems(0).join('|'), firstRow);
+    QCOMPARE(list()->verticalScrollBar()->value(), 0);
+    QCOMPARE(list()->columnCaption(1), QString("modegré"));
+}
+
+void ReportTableTest::saveWritesEveryRowBySuffix_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("csv");
+    QTest::newRow("csv") << "modes.csv" << true;
+    QTest::newRow("tsv") << "modes.tsv" << false;
+}
+
+void ReportTableTest::saveWritesEveryRowBySuffix() {
+    QFETCH(QString, name);
+    QFETCH(bool, csv);
+    road();
+    press("Bdiaton2");
+    clickRow(5);  // a selection does not narrow what is saved
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+
+    QStringList dialogTexts;
+    Answering([&] { openMenu()->actions()[3]->trigger(); },
+              [&](QWidget* modal) {
+                  auto* dialog = qobject_cast<QFileDialog*>(modal);
+                  QVERIFY(dialog != nullptr);
+                  for (auto* button : dialog->findChildren<QPushButton*>())
+                      dialogTexts << button->text().remove('&');
+                  dialog->selectFile(path);
+                  static_cast<QDialog*>(dialog)->accept();  // as its Save button does
+              });
+    // Qt's own dialog, in its French.
+    QVERIFY2(dialogTexts.contains("Enregistrer") && dialogTexts.contains("Annuler"),
+             qPrintable(dialogTexts.join('|')));
+
+    const QByteArray bytes = Contents(path);
+    const QString text = QString::fromUtf8(bytes);
+    const QList<QStringList> records = csv ? ParseCsv(text) : ParseTsv(text);
+    QCOMPARE(records.size(), 31);
+    for (int c = 0; c < 10; ++c) QCOMPARE(records[0][c], list()->columnCaption(c));
+    for (int r = 0; r < 30; ++r) {
+        QCOMPARE(records[r + 1].size(), 10);
+        for (int c = 0; c < 10; ++c) QCOMPARE(records[r + 1][c], list()->cell(r, c));
+    }
+    if (csv) {
+        QVERIFY(bytes.contains("\" D\""));  // a leading blank is quoted, or a spreadsheet trims it
+        QVERIFY(bytes.endsWith("\r\n"));
+    } else {
+        QCOMPARE(text, Cli(With(kRoad, {"--table", "tonale", "--tsv", "--header"})));
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{name});
+}
+
+void ReportTableTest::failedSaveKeepsTheEarlierFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder as the target") << "folder"
+                                            << "c'est un dossier";
+    QTest::newRow("a file as the folder") << "file-parent"
+                                          << "n'est pas un dossier";
+    QTest::newRow("a read-only folder") << "read-only"
+                                        << "n'est pas accessible en écriture";
+}
+
+void ReportTableTest::failedSaveKeepsTheEarlierFile() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    road();
+    QTemporaryDir folder;
+    const QByteArray earlier = "earlier,file\r\n";
+    QString target;
+    QString kept = folder.filePath("earlier.csv");
+    QFile file(kept);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+    file.close();
+    if (kind == "folder") {
+        target = folder.filePath("sub.csv");
+        QVERIFY(QDir(folder.path()).mkdir("sub.csv"));
+    } else if (kind == "file-parent") {
+        target = kept + "/modes.csv";
+    } else {
+        if (geteuid() == 0) QSKIP("root writes into a read-only folder");
+        target = kept;
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    }
+
+    QStringList messages;
+    bool saved = true;
+    Answering([&] { saved = window_->findChild<ReportTable*>()->saveTo(target); },
+              [&](QWidget* modal) {
+                  auto* box = qobject_cast<QMessageBox*>(modal);
+                  QVERIFY(box != nullptr);
+                  messages << box->text();
+                  QCOMPARE(box->icon(), QMessageBox::Critical);
+                  box->button(QMessageBox::Ok)->click();
+              });
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(!saved);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains(QDir::toNativeSeparators(target)) && messages[0].contains(reason),
+             qPrintable(messages[0]));
+    QCOMPARE(Contents(kept), earlier);
+    QCOMPARE(list()->rowCount(), 15);
+    QStringList left = QDir(folder.path()).entryList(QDir::Files);
+    QCOMPARE(left, QStringList{"earlier.csv"});  // no temporary file left behind
+}
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (!InstallFrenchTranslations(app)) qWarning("Qt's French translations are missing");
+    ReportTableTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "report_table_test.moc"

@@ -168,6 +168,23 @@ ReportBlockSource BlockSourceOf(const armilo::CalculatorState& state, int family
     return source;
 }
 
+// Qt measures text while it makes a control, before the control has its own font: in the
+// parent's font, and for a line edit in the application font whatever the parent's. Every face
+// measured is loaded, drawn or not. While the window makes its controls, both fonts are the face
+// most of them draw with, so nothing else gets loaded.
+class ApplicationFontWhileMaking {
+  public:
+    explicit ApplicationFontWhileMaking(const QFont& font) : saved_(QApplication::font()) {
+        QApplication::setFont(font);
+    }
+    ~ApplicationFontWhileMaking() { QApplication::setFont(saved_); }
+    ApplicationFontWhileMaking(const ApplicationFontWhileMaking&) = delete;
+    ApplicationFontWhileMaking& operator=(const ApplicationFontWhileMaking&) = delete;
+
+  private:
+    QFont saved_;
+};
+
 }  // namespace
 
 TGammes::TGammes(armilo::CalculatorState& state, QWidget* parent) : QWidget(parent), state_(state) {
@@ -175,9 +192,16 @@ TGammes::TGammes(armilo::CalculatorState& state, QWidget* parent) : QWidget(pare
     setObjectName(Text(window.name));
     setWindowTitle(Text(window.caption));
     setWindowIcon(QIcon(QStringLiteral(":/icons/org.armilo.Armilo.png")));
-    setFont(FontOf(window.font));
     SetBackground(this, window.background);
-    createControls();
+    {
+        // The page control's face, also that of the tonic and mode groups and the summary boxes.
+        const QFont making = FontOf(Tables::kPages.font);
+        const ApplicationFontWhileMaking lineEdits(making);
+        setFont(making);
+        createControls();
+    }
+    // Last: every control has a font of its own, so none draws in the window's.
+    setFont(FontOf(window.font));
     connectHandlers();
     AddHelpKeys(this);
     AddSheetKeys(PCgamma);
@@ -206,6 +230,8 @@ void TGammes::createControls() {
         auto* group = Placed<RadioGroup>(row.name, row.place, row.font, this, Text(row.caption),
                                          groupItems[g], row.columns);
         SetBackground(group, row.background);
+        // Always on screen: made with the group, they follow it in tab order.
+        group->makeItems();
         this->*row.member = group;
     }
 

@@ -1,4 +1,5 @@
 // The real main window, clicked as a user clicks it and read as a user reads it.
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -13,6 +14,7 @@
 
 #include "french_translations.h"
 #include "gammes_window.h"
+#include "selection/catalogue.h"
 #include "widgets/edit_box.h"
 #include "widgets/radio_group.h"
 #include "widgets/report_list.h"
@@ -74,6 +76,9 @@ class GammesWindowTest : public QObject {
     void sensiveCancelChangesNothing();
     void conversionErrorShowsOneBoxAndTheWindowGoesOn();
     void toolkitTextsAreFrench();
+    void sheetsNeverShownAnswerAsMade();
+    void justShownSheetTakesClicksAndTab();
+    void assistiveToolFindsEveryItem();
 
   private:
     template <class T>
@@ -316,6 +321,62 @@ void GammesWindowTest::toolkitTextsAreFrench() {
     QStringList texts;
     for (QAction* action : menu->actions()) texts << action->text().remove('&').section('\t', 0, 0);
     QVERIFY2(texts.contains("Copier") && texts.contains("Coller"), qPrintable(texts.join('|')));
+}
+
+// Family groups by family, as the catalogue names them.
+QStringList FamilyCaptions(int family) {
+    QStringList captions;
+    for (const std::string& item : armilo::FamilyItems(family))
+        captions << QString::fromStdString(item);
+    return captions;
+}
+
+void GammesWindowTest::sheetsNeverShownAnswerAsMade() {
+    // Only tonice has been in front; the sheets behind it have made no item yet, and still
+    // answer what a handler reads from them.
+    const auto families = armilo::Families();
+    for (int k = 1; k < armilo::kFamilyCount; ++k) {
+        const std::string_view groupName = families[static_cast<std::size_t>(k)].groupName;
+        const QByteArray name(groupName.data(), static_cast<qsizetype>(groupName.size()));
+        RadioGroup* g = group(name.constData());
+        QVERIFY2(g->findChildren<QRadioButton*>().isEmpty(), name.constData());
+        QCOMPARE(g->ItemIndex(), -1);
+        QCOMPARE(g->Items(), FamilyCaptions(k));
+    }
+    press("Baffiche");
+    QCOMPARE(box(1), QString("Tonice  n° 01 .00. ( I )  C D E F G A B"));
+    const QStringList starts = {"tonales...", "mélodes...",  "médians...",
+                                "domines...", "harmones...", "sensives..."};
+    for (int i = 0; i < starts.size(); ++i) QCOMPARE(box(i + 2), starts[i]);
+}
+
+void GammesWindowTest::justShownSheetTakesClicksAndTab() {
+    showTab(4);
+    RadioGroup* domi = group("RGdomi");
+    QCOMPARE(domi->findChildren<QRadioButton*>().size(), FamilyCaptions(4).size());
+    QVERIFY(domi->itemButton(0)->isVisible());
+
+    // Tab from the tab bar goes into the sheet, as it would had the items been made at start.
+    QTabBar* tabs = control<QTabWidget>("PCgamma")->tabBar();
+    tabs->setFocus();
+    QTest::keyClick(tabs, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != nullptr);
+    QCOMPARE(QApplication::focusWidget()->parentWidget(), domi);
+
+    pick("RGdomi", "09 -25.");
+    QCOMPARE(domi->ItemIndex(), 1);
+    QCOMPARE(window_->state().ScaleLabels[4], std::string("09 -25."));
+    QCOMPARE(window_->state().FamilyMarks[4], 5);
+}
+
+void GammesWindowTest::assistiveToolFindsEveryItem() {
+    // Once a tool listens, a sheet never shown shows it every item, as a made group would.
+    QAccessible::setActive(true);
+    QAccessibleInterface* melo = QAccessible::queryAccessibleInterface(group("RGmelo"));
+    const int children = melo != nullptr ? melo->childCount() : -1;
+    QAccessible::setActive(false);
+    QCOMPARE(children, static_cast<int>(FamilyCaptions(2).size()));
+    QCOMPARE(group("RGmelo")->itemButton(11)->text(), QString("annuler"));
 }
 
 int main(int argc, char* argv[]) {

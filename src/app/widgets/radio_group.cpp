@@ -1,29 +1,46 @@
 #include "widgets/radio_group.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRadioButton>
 #include <algorithm>
 
 namespace armilo::ui {
 
+namespace {
+
+// An assistive tool walks every group's items, shown or not: once one listens, every group has
+// its buttons. Lives as long as the application, which owns it.
+class ItemsForAssistiveTools : public QObject, public QAccessible::ActivationObserver {
+  public:
+    using QObject::QObject;
+    ~ItemsForAssistiveTools() override { QAccessible::removeActivationObserver(this); }
+
+    void accessibilityActiveChanged(bool active) override {
+        if (!active) return;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* group = qobject_cast<RadioGroup*>(widget)) group->makeItems();
+    }
+};
+
+void WatchForAssistiveTools() {
+    static QPointer<ItemsForAssistiveTools> observer;
+    if (observer != nullptr || QCoreApplication::instance() == nullptr) return;
+    observer = new ItemsForAssistiveTools(QCoreApplication::instance());
+    QAccessible::installActivationObserver(observer);
+}
+
+}  // namespace
+
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns,
                        QWidget* parent)
-    : QGroupBox(caption, parent),
-      items_(items),
-      columns_(std::max(columns, 1)),
-      buttons_(new QButtonGroup(this)) {
-    buttons_->setExclusive(true);
-    for (int i = 0; i < items_.size(); ++i) {
-        auto* button = new QRadioButton(items_[i], this);
-        buttons_->addButton(button, i);
-        itemButtons_.push_back(button);
-    }
-    // idClicked also fires for the item already chosen and for keyboard moves; itemPicked
-    // keeps only the changes.
-    connect(buttons_, &QButtonGroup::idClicked, this, &RadioGroup::itemPicked);
-    arrangeItems();
+    : QGroupBox(caption, parent), items_(items), columns_(std::max(columns, 1)) {
+    WatchForAssistiveTools();
+    if (QAccessible::isActive()) makeItems();
 }
 
 int RadioGroup::rows() const {
@@ -32,8 +49,50 @@ int RadioGroup::rows() const {
 }
 
 QRadioButton* RadioGroup::itemButton(int index) const {
-    if (index < 0 || index >= static_cast<int>(itemButtons_.size())) return nullptr;
+    if (index < 0 || index >= static_cast<int>(items_.size())) return nullptr;
+    // Asking for an item is what makes it, so the group reads the same made or not.
+    const_cast<RadioGroup*>(this)->makeItems();
     return itemButtons_[static_cast<std::size_t>(index)];
+}
+
+void RadioGroup::makeItems() {
+    if (buttons_ != nullptr) return;
+    buttons_ = new QButtonGroup(this);
+    buttons_->setExclusive(true);
+    // A group already on screen shows what it adds itself; a hidden one shows them with itself.
+    const bool shown = isVisible();
+    for (int i = 0; i < items_.size(); ++i) {
+        auto* button = new QRadioButton(items_[i], this);
+        buttons_->addButton(button, i);
+        itemButtons_.push_back(button);
+        if (shown) button->show();
+    }
+    // idClicked also fires for the item already chosen and for keyboard moves; itemPicked
+    // keeps only the changes.
+    connect(buttons_, &QButtonGroup::idClicked, this, &RadioGroup::itemPicked);
+    placeItemsInFocusChain();
+    arrangeItems();
+}
+
+// Widgets made after the window's other controls stand last in its focus chain. Tab should
+// reach the items where it would had they been made with the group: after the last focusable
+// widget before the group. (A group with none before it makes its items with itself.)
+void RadioGroup::placeItemsInFocusChain() {
+    if (itemButtons_.empty() || isWindow() || nextInFocusChain() == itemButtons_.front()) return;
+    QWidget* before = previousInFocusChain();
+    while (before != this && before != window() &&
+           (before->focusPolicy() == Qt::NoFocus || isAncestorOf(before)))
+        before = before->previousInFocusChain();
+    if (before == this || before == window()) return;
+    for (QRadioButton* button : itemButtons_) {
+        QWidget::setTabOrder(before, button);
+        before = button;
+    }
+}
+
+void RadioGroup::showEvent(QShowEvent* event) {
+    makeItems();
+    QGroupBox::showEvent(event);
 }
 
 void RadioGroup::itemPicked(int index) {

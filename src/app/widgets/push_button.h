@@ -1,6 +1,5 @@
 // A push button as a desktop form has it: Return and keypad Enter press it as Space does (Qt's
-// own button only does so inside a dialog), and its caption is drawn centred on its ink, so that
-// a small button keeps the caption clear of its edges at every scale.
+// own button only does so inside a dialog).
 #pragma once
 
 #include <QPushButton>
@@ -15,7 +14,6 @@ class PushButton : public QPushButton {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace armilo::ui

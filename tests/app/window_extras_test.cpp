@@ -1,0 +1,344 @@
+// What the window offers beyond its stored controls, used as a keyboard user uses it: Enter on
+// the push buttons, sheets by Ctrl+PageDown / Ctrl+PageUp, the legend and the About box, the
+// error box's title and keys, the hint on a click that shows nothing, and `armilo --help`.
+#include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolTip>
+#include <QtTest>
+#include <memory>
+#include <sstream>
+
+#include "app_identity.h"
+#include "command_line.h"
+#include "gammes_window.h"
+#include "help_windows.h"
+#include "spelling/notation.h"
+#include "widgets/edit_box.h"
+#include "widgets/form_scroll.h"
+#include "widgets/radio_group.h"
+#include "widgets/report_list.h"
+
+using armilo::ui::EditBox;
+using armilo::ui::RadioGroup;
+using armilo::ui::ReportList;
+
+class WindowExtrasTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void arrowsStillMoveThroughRadioItems();
+    void ctrlPageKeysSwitchSheets_data();
+    void ctrlPageKeysSwitchSheets();
+    void errorBoxIsTitledArmiloAndClosesByKey_data();
+    void errorBoxIsTitledArmiloAndClosesByKey();
+    void f1OpensTheLegendWithEverySign();
+    void ctrlF1OpensTheAboutBox();
+    void modeTableBeforeAnySummaryExplainsItself();
+    void commandLine_data();
+    void commandLine();
+    void smallClientAreaScrollsTheLayout();
+    void placeInsideTheWorkArea_data();
+    void placeInsideTheWorkArea();
+
+  private:
+    template <class T>
+    T* control(const QString& name) const {
+        T* found = window_->findChild<T*>(name);
+        if (found == nullptr) qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    void pick(const QString& groupName, const QString& caption) {
+        RadioGroup* group = control<RadioGroup>(groupName);
+        QRadioButton* button = group->itemButton(static_cast<int>(group->Items().indexOf(caption)));
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    }
+    void click(const QString& buttonName) {
+        QTest::mouseClick(control<QPushButton>(buttonName), Qt::LeftButton);
+    }
+    // Runs `action`, answering the error box it raises with `key`; returns the box's title.
+    QString errorBoxDuring(const std::function<void()>& action, Qt::Key key);
+
+    std::unique_ptr<armilo::CalculatorState> state_;
+    std::unique_ptr<TGammes> window_;
+};
+
+void WindowExtrasTest::init() {
+    state_ = std::make_unique<armilo::CalculatorState>();
+    window_ = std::make_unique<TGammes>(*state_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void WindowExtrasTest::cleanup() {
+    window_.reset();
+    state_.reset();
+}
+
+void WindowExtrasTest::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<QString>("edit1");  // Edit1 after the key
+    QTest::addColumn<int>("rows");       // list rows after the key
+    const QString summary = "Tonice  n° 01 .00. ( I )  C D E F G A B";
+    QTest::newRow("Return on 4") << "Baffiche" << int(Qt::Key_Return) << false << summary << 0;
+    QTest::newRow("keypad Enter on 4") << "Baffiche" << int(Qt::Key_Enter) << true << summary << 0;
+    // The report button goes after a summary, clicked first with the mouse.
+    QTest::newRow("Return on 5") << "Bdiaton1" << int(Qt::Key_Return) << false << summary << 15;
+    QTest::newRow("keypad Enter on 5") << "Bdiaton1" << int(Qt::Key_Enter) << true << summary << 15;
+}
+
+void WindowExtrasTest::enterPressesTheFocusedButton() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    QFETCH(QString, edit1);
+    QFETCH(int, rows);
+    if (button.startsWith("Bdiaton")) click("Baffiche");
+    auto* target = control<QPushButton>(button);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(control<EditBox>("Edit1")->text(), edit1);
+    QCOMPARE(control<ReportList>("ListView1")->rowCount(), rows);
+
+    // Held down, the key presses once, as Space does.
+    QKeyEvent repeat(QEvent::KeyPress, key, keypad ? Qt::KeypadModifier : Qt::NoModifier, {},
+                     /*autorep=*/true);
+    QApplication::sendEvent(target, &repeat);
+    QCOMPARE(control<ReportList>("ListView1")->rowCount(), rows);
+}
+
+void WindowExtrasTest::arrowsStillMoveThroughRadioItems() {
+    pick("RGtonalite", "C");
+    QRadioButton* c = control<RadioGroup>("RGtonalite")->itemButton(0);
+    QTest::keyClick(c, Qt::Key_Down);
+    QCOMPARE(control<RadioGroup>("RGtonalite")->ItemIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // no button: nothing moves
+    QCOMPARE(control<RadioGroup>("RGtonalite")->ItemIndex(), 1);
+    QCOMPARE(window_->state().TonicIndex, 2);
+}
+
+void WindowExtrasTest::ctrlPageKeysSwitchSheets_data() {
+    QTest::addColumn<bool>("fromTabBar");  // else from the first item of the sheet in front
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<int>("sheet");
+    QTest::newRow("next from an item") << false << int(Qt::Key_PageDown) << 1 << 1;
+    QTest::newRow("next from the tabs") << true << int(Qt::Key_PageDown) << 2 << 2;
+    QTest::newRow("previous wraps to the last") << true << int(Qt::Key_PageUp) << 1 << 6;
+    QTest::newRow("next wraps to the first") << false << int(Qt::Key_PageDown) << 7 << 0;
+}
+
+void WindowExtrasTest::ctrlPageKeysSwitchSheets() {
+    QFETCH(bool, fromTabBar);
+    QFETCH(int, key);
+    QFETCH(int, presses);
+    QFETCH(int, sheet);
+    auto* pages = control<QTabWidget>("PCgamma");
+    QWidget* start = fromTabBar ? static_cast<QWidget*>(pages->tabBar())
+                                : control<RadioGroup>("RGtone")->itemButton(0);
+    start->setFocus();
+    QVERIFY(start->hasFocus());
+    for (int i = 0; i < presses; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(pages->currentIndex(), sheet);
+    // The focus stays in the page control, so the next press works too.
+    QVERIFY(pages->isAncestorOf(QApplication::focusWidget()));
+}
+
+QString WindowExtrasTest::errorBoxDuring(const std::function<void()>& action, Qt::Key key) {
+    QString title;
+    int seen = 0;
+    std::function<void()> answer = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            QTimer::singleShot(10, qApp, answer);
+            return;
+        }
+        ++seen;
+        title = box->windowTitle();
+        QTest::keyClick(box, key);
+    };
+    QTimer::singleShot(0, qApp, answer);
+    action();
+    return seen == 1 ? title : QString("(%1 boxes)").arg(seen);
+}
+
+void WindowExtrasTest::errorBoxIsTitledArmiloAndClosesByKey_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+void WindowExtrasTest::errorBoxIsTitledArmiloAndClosesByKey() {
+    QFETCH(int, key);
+    // A summary, then "annuler" on the tonale sheet: its report raises the conversion error.
+    control<QTabWidget>("PCgamma")->setCurrentIndex(1);
+    pick("RGatone", "02 -2..");
+    click("Baffiche");
+    pick("RGatone", "annuler");
+    QCOMPARE(errorBoxDuring([&] { click("Bdiaton2"); }, Qt::Key(key)), QString("Armilo"));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(control<ReportList>("ListView1")->rowCount(), 0);
+}
+
+void WindowExtrasTest::f1OpensTheLegendWithEverySign() {
+    QTest::keyClick(window_.get(), Qt::Key_F1);
+    auto* legend = window_->findChild<QTextBrowser*>("legend");
+    QVERIFY(legend != nullptr);
+    QVERIFY(legend->isVisible() && legend->isWindow() && !legend->isModal());
+    QCOMPARE(legend->windowTitle(), QString("Aide"));
+    const QString text = legend->toPlainText();
+    for (std::string_view sign : armilo::kSignTexts) {
+        const QString shown = QString::fromUtf8(sign.data(), qsizetype(sign.size()));
+        QVERIFY2(text.contains("«" + shown + "»"), qPrintable(shown));
+    }
+    for (const char* word : {"modegré", "formode", "gamme majeure"})
+        QVERIFY2(text.contains(QString::fromUtf8(word)), word);
+    QVERIFY(!text.contains("%SIGNES%"));
+
+    // Again: the same window comes back, and the main window stays usable meanwhile.
+    QTest::keyClick(window_.get(), Qt::Key_F1);
+    QCOMPARE(window_->findChildren<QTextBrowser*>("legend").size(), 1);
+    click("Baffiche");
+    QVERIFY(control<EditBox>("Edit1")->text().startsWith("Tonice"));
+}
+
+void WindowExtrasTest::ctrlF1OpensTheAboutBox() {
+    QTest::keyClick(window_.get(), Qt::Key_F1, Qt::ControlModifier);
+    auto* about = window_->findChild<QMessageBox*>("about");
+    QVERIFY(about != nullptr && about->isVisible());
+    QCOMPARE(about->windowTitle(), QString("À propos d'Armilo"));
+    const QString text = about->text();
+    QVERIFY2(text.contains("Armilo") && text.contains(QApplication::applicationVersion()) &&
+                 text.contains("Licence") && text.contains("Calculette gammique"),
+             qPrintable(text));
+    QVERIFY(!QApplication::applicationVersion().isEmpty());
+    QTest::keyClick(about, Qt::Key_Escape);
+    QVERIFY(!about->isVisible());
+}
+
+void WindowExtrasTest::modeTableBeforeAnySummaryExplainsItself() {
+    click("Bdiaton2");
+    QCOMPARE(control<ReportList>("ListView1")->rowCount(), 0);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QString("Affichez d'abord les gammes (4)"));
+    QToolTip::hideText();
+
+    // After a summary the same button appends its block and shows no hint.
+    click("Baffiche");
+    control<QTabWidget>("PCgamma")->setCurrentIndex(0);
+    click("Bdiaton1");
+    QCOMPARE(control<ReportList>("ListView1")->rowCount(), 15);
+    QVERIFY(!QToolTip::isVisible());
+}
+
+void WindowExtrasTest::commandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");  // -1: left to the window
+    QTest::addColumn<QString>("start");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage : armilo [OPTION]\n";
+    QTest::newRow("-h after a toolkit option")
+        << QStringList{"-style", "fusion", "-h"} << 0 << "Usage : armilo [OPTION]\n";
+    QTest::newRow("--version") << QStringList{"--version"} << 0
+                               << "armilo " + QApplication::applicationVersion() + "\n";
+    QTest::newRow("nothing") << QStringList{} << -1 << "";
+    QTest::newRow("toolkit options only") << QStringList{"-platform", "offscreen"} << -1 << "";
+    QTest::newRow("after --") << QStringList{"--", "--help"} << -1 << "";
+}
+
+void WindowExtrasTest::commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, start);
+    std::vector<QByteArray> texts{"armilo"};
+    for (const QString& argument : arguments) texts.push_back(argument.toUtf8());
+    std::vector<char*> argv;
+    for (QByteArray& text : texts) argv.push_back(text.data());
+    std::ostringstream out;
+    const std::optional<int> answer = AnswerCommandLine(argv, out);
+    QCOMPARE(answer.value_or(-1), status);
+    const QString printed = QString::fromStdString(out.str());
+    QVERIFY2(printed.startsWith(start), qPrintable(printed));
+    if (start.startsWith("Usage")) {
+        for (const char* key : {"F1", "Ctrl+F1", "--version"}) QVERIFY2(printed.contains(key), key);
+    }
+}
+
+void WindowExtrasTest::smallClientAreaScrollsTheLayout() {
+    auto* list = control<ReportList>("ListView1");
+    const QRect stored = list->geometry();
+    auto* across = control<QScrollBar>("formHorizontalBar");
+    auto* down = control<QScrollBar>("formVerticalBar");
+    QVERIFY(!across->isVisible() && !down->isVisible());
+
+    window_->resize(500, 400);
+    QTRY_VERIFY(across->isVisible() && down->isVisible());
+    QCOMPARE(list->geometry(), stored);  // nothing moves until the user scrolls
+    const QRect view(0, 0, down->x(), across->y());
+
+    // At the end of both bars the list's last column and lower edge are in view.
+    across->setValue(across->maximum());
+    down->setValue(down->maximum());
+    const QRect scrolled = list->geometry();
+    QCOMPARE(scrolled.size(), stored.size());
+    QVERIFY(scrolled.right() <= view.right() && scrolled.bottom() <= view.bottom());
+    QVERIFY(scrolled.right() > view.right() - 16);  // and no further than the layout goes
+
+    // A control reached by the keyboard is scrolled into view: Tab from the summary button
+    // (scrolled off to the left) goes to the first summary box.
+    auto* summary = control<QPushButton>("Baffiche");
+    summary->setFocus();
+    QVERIFY(view.contains(summary->geometry()));
+    QTest::keyClick(summary, Qt::Key_Tab);
+    auto* box = control<EditBox>("Edit1");
+    QVERIFY(box->hasFocus());
+    QVERIFY(view.contains(box->geometry()));
+    auto* tonic = control<RadioGroup>("RGtonalite")->itemButton(0);
+    tonic->setFocus();
+    QVERIFY(view.contains(QRect(tonic->mapTo(window_.get(), QPoint()), tonic->size())));
+
+    // Back at full size the bars go and every control is at its stored place again.
+    window_->resize(963, 582);
+    QTRY_VERIFY(!across->isVisible() && !down->isVisible());
+    QCOMPARE(list->geometry(), stored);
+}
+
+void WindowExtrasTest::placeInsideTheWorkArea_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("placed");
+    const QRect stored(49, 153, 963, 582);
+    QTest::newRow("fits: stored") << QRect(0, 0, 1280, 800) << stored;
+    QTest::newRow("fits exactly") << QRect(49, 153, 963, 582) << stored;
+    QTest::newRow("too low: moved up") << QRect(0, 0, 1280, 700) << QRect(49, 118, 963, 582);
+    QTest::newRow("800 x 600 under a panel") << QRect(0, 40, 800, 560) << QRect(0, 40, 800, 560);
+    QTest::newRow("panel on the left") << QRect(60, 0, 1220, 800) << QRect(60, 153, 963, 582);
+}
+
+void WindowExtrasTest::placeInsideTheWorkArea() {
+    QFETCH(QRect, available);
+    QFETCH(QRect, placed);
+    QCOMPARE(armilo::ui::PlaceInside(QRect(49, 153, 963, 582), available), placed);
+}
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    SetApplicationIdentity();
+    WindowExtrasTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_extras_test.moc"

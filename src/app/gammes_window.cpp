@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QToolTip>
 #include <string>
@@ -20,6 +21,7 @@
 #include "spelling/notation.h"
 #include "spelling/summary.h"
 #include "widgets/edit_box.h"
+#include "widgets/form_scroll.h"
 #include "widgets/handler_guard.h"
 #include "widgets/push_button.h"
 #include "widgets/radio_group.h"
@@ -204,6 +206,11 @@ TGammes::TGammes(armilo::CalculatorState& state, QWidget* parent) : QWidget(pare
     setFont(FontOf(window.font));
     connectHandlers();
     AddHelpKeys(this);
+    // Scroll bars over the layout where the client area is smaller than it, with the left
+    // margin of the controls kept on the right and below them too.
+    const QRect controls = childrenRect();
+    scroller_ = new armilo::ui::FormScroller(this, QSize(controls.right() + 1 + controls.left(),
+                                                         controls.bottom() + 1 + controls.left()));
     AddSheetKeys(PCgamma);
 
     // Without a window manager the outer and the client rectangle are the same; with one,
@@ -311,9 +318,14 @@ void TGammes::fitFrameToStoredSize() {
     const QSize frame = frameGeometry().size() - geometry().size();
     if (frame.isEmpty()) return;  // no frame drawn (yet)
     frameFitted_ = true;
-    const Place& outer = Tables::kWindow.outer;
-    resize(outer.width - frame.width(), outer.height - frame.height());
-    move(outer.left, outer.top);
+    // The stored rectangle where it fits in the work area; otherwise inside it, smaller if need
+    // be, with scroll bars over the layout.
+    const Place& stored = Tables::kWindow.outer;
+    const QRect available = screen() != nullptr ? screen()->availableGeometry() : QRect();
+    const QRect outer = armilo::ui::PlaceInside(
+        QRect(stored.left, stored.top, stored.width, stored.height), available);
+    resize(outer.size() - frame);
+    move(outer.topLeft());
 }
 
 void TGammes::RGtonaliteClick() {

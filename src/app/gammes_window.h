@@ -19,6 +19,7 @@ class QPushButton;
 class QTabWidget;
 
 namespace armilo::ui {
+class FormScroller;
 class RadioGroup;
 class EditBox;
 class ReportList;
@@ -73,6 +74,7 @@ class TGammes : public QWidget {
 
     armilo::CalculatorState& state_;
     bool frameFitted_ = false;
+    armilo::ui::FormScroller* scroller_ = nullptr;
 
     RadioGroup* RGtonalite = nullptr;
     RadioGroup* RGmodalite = nullptr;

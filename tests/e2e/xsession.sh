@@ -1,5 +1,6 @@
 # Sourced by the end-to-end scripts: a private X server with a light window manager, torn down
 # on exit. Needs Xvfb, openbox and xdotool. Sets DISPLAY and WORK (a scratch folder).
+# XSESSION_SCREEN (default 1280x800) sizes the screen; XSESSION_OPENBOX_CONFIG names an rc.xml.
 
 XSESSION_PIDS=()
 
@@ -29,8 +30,8 @@ wait_for() {
 xsession_start() {
     WORK=$(mktemp -d)
     # -displayfd lets the server pick a free display number, so parallel runs never collide.
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$WORK/display" \
-        2>"$WORK/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${XSESSION_SCREEN:-1280x800}x24" -nolisten tcp -noreset \
+        3>"$WORK/display" 2>"$WORK/xvfb.log" &
     XSESSION_PIDS+=($!)
     wait_for 20 test -s "$WORK/display" || { echo "Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
     DISPLAY=":$(head -n1 "$WORK/display")"
@@ -40,7 +41,8 @@ xsession_start() {
     export XDG_RUNTIME_DIR="$WORK/runtime"
     mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+    openbox --sm-disable ${XSESSION_OPENBOX_CONFIG:+--config-file "$XSESSION_OPENBOX_CONFIG"} \
+        >"$WORK/openbox.log" 2>&1 &
     XSESSION_PIDS+=($!)
     # openbox owns the WM_S0 selection once it manages the screen.
     wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \

@@ -425,9 +425,16 @@ void ReportList::setSelection(const RowSelection& selection) {
 }
 
 void ReportList::notifySelection() {
-    if (!QAccessible::isActive()) return;
-    QAccessibleEvent changed(this, QAccessible::SelectionWithin);
-    QAccessible::updateAccessibility(&changed);
+    if (!QAccessible::isActive() || rowCount() == 0) return;
+    // Sent from a cell: the AT-SPI bridge of Qt 6.4 reports a Selection event as the table's
+    // selection-changed, and drops SelectionWithin.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+    const int row = selection_.isEmpty() ? std::max(0, current_) : selection_.runs().front().first;
+    if (QAccessibleInterface* cell = cells ? cells->cellAt(row, 1) : nullptr) {
+        QAccessibleEvent changed(cell, QAccessible::Selection);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void ReportList::setCurrent(int row) {

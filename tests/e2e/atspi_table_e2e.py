@@ -1,0 +1,87 @@
+#!/usr/bin/python3
+"""The report list as a screen reader reads it: through AT-SPI on a private bus, the window's
+table is found by its role, its name and column headers read, a block appended by pressing the
+buttons through their accessible actions, and its cells compared with what armilo-cli prints
+for the same clicks. A row selected through AT-SPI is reported selected.
+
+Usage: atspi_table_e2e.py ARMILO ARMILO_CLI
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspi_session import Session, wait_until  # noqa: E402
+
+
+def fail(message, session=None):
+    print("FAIL: " + message)
+    if session is not None:
+        print(session.log("app.log"))
+    sys.exit(1)
+
+
+def main():
+    armilo, cli = sys.argv[1], sys.argv[2]
+    # The default road: a summary with nothing chosen, then the first family's button.
+    expected = subprocess.run([cli, "--summary", "--table", "tonice", "--tsv", "--header"],
+                              check=True, capture_output=True, text=True).stdout
+    lines = [line.split("\t") for line in expected.rstrip("\n").split("\n")]
+    header, rows = lines[0], lines[1:]
+
+    with Session() as session:
+        app_process = session.launch([armilo])
+        app = session.find_app("armilo")
+        table = session.find(app, role="table")
+        if table is None:
+            fail("no accessible with the role table", session)
+        if table.name != "Cinq":
+            fail(f"the table is named {table.name!r}, not 'Cinq'", session)
+        cells = table.queryTable()
+        if cells.nColumns != 10 or cells.nRows != 0:
+            fail(f"{cells.nRows} rows x {cells.nColumns} columns at start, not 0 x 10")
+        captions = [cells.getColumnDescription(c) for c in range(cells.nColumns)]
+        if captions != header:
+            fail(f"column headers {captions}, armilo-cli prints {header}")
+
+        buttons = session.find_all(app, role="push button")
+        summary = next((b for b in buttons if b.name == "4: Afficher les gammes"), None)
+        # The seven "5: diatonie" buttons come in family order; the first is the tonice one.
+        first_family = next((b for b in buttons if "diatonie" in b.name), None)
+        if summary is None or first_family is None:
+            fail("the summary or the first '5: diatonie' button is not reachable", session)
+        summary.queryAction().doAction(0)
+        first_family.queryAction().doAction(0)
+        if not wait_until(lambda: cells.nRows == len(rows), 10):
+            fail(f"{cells.nRows} rows after the press, armilo-cli prints {len(rows)}")
+
+        for r, row in enumerate(rows):
+            read = [cells.getAccessibleAt(r, c).name for c in range(cells.nColumns)]
+            if read != row:
+                fail(f"row {r} reads {read}, armilo-cli prints {row}")
+        first = cells.getAccessibleAt(0, 3)
+        if first.getRoleName() != "table cell":
+            fail(f"a cell has the role {first.getRoleName()!r}")
+        heading = cells.getColumnHeader(3)
+        if heading is None or heading.name != header[3]:
+            fail(f"the header of column 3 reads {heading.name if heading else None!r}")
+        if first.description != "tonice 01 .00. sur C, mode I":
+            fail(f"a cell's description is {first.description!r}")
+
+        if not cells.addRowSelection(2):
+            fail("selecting a row through AT-SPI was refused")
+        if not (wait_until(lambda: cells.isRowSelected(2), 5) and cells.nSelectedRows == 1):
+            fail("the row selected through AT-SPI is not reported selected")
+        state = cells.getAccessibleAt(2, 1).getState()
+        if not state.contains(session.pyatspi.STATE_SELECTED):
+            fail("a cell of the selected row is not in the selected state")
+
+        if app_process.poll() is not None:
+            fail(f"armilo ended with status {app_process.returncode}", session)
+    print(f"PASS: table 'Cinq', {len(header)} headers and {len(rows)} rows read through AT-SPI")
+
+
+if __name__ == "__main__":
+    main()

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "accessible_names.h"
 #include "gammes_layout.h"
 #include "report_table.h"
 #include "selection/catalogue.h"
@@ -206,6 +207,7 @@ TGammes::TGammes(armilo::CalculatorState& state, QWidget* parent) : QWidget(pare
     setFont(FontOf(window.font));
     connectHandlers();
     AddHelpKeys(this);
+    NameControlsForScreenReaders(this);
     // Scroll bars over the layout where the client area is smaller than it, with the left
     // margin of the controls kept on the right and below them too.
     const QRect controls = childrenRect();

@@ -50,6 +50,7 @@ class WindowExtrasTest : public QObject {
     void commandLine_data();
     void commandLine();
     void smallClientAreaScrollsTheLayout();
+    void everyControlOnShowHasItsOwnName();
     void placeInsideTheWorkArea_data();
     void placeInsideTheWorkArea();
 
@@ -315,6 +316,43 @@ void WindowExtrasTest::smallClientAreaScrollsTheLayout() {
     window_->resize(963, 582);
     QTRY_VERIFY(!across->isVisible() && !down->isVisible());
     QCOMPARE(list->geometry(), stored);
+}
+
+void WindowExtrasTest::everyControlOnShowHasItsOwnName() {
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window_.get());
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name), QString("Armilo"));
+
+    const auto accessible = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget);
+    };
+    QCOMPARE(accessible(control<EditBox>("Edit3"))->text(QAccessible::Name), QString("mélodes"));
+    QCOMPARE(accessible(control<EditBox>("Edit3"))->text(QAccessible::Description),
+             QString("Quatre"));
+    QCOMPARE(accessible(control<QPushButton>("Bdiaton2"))->text(QAccessible::Name),
+             QString("5: diatonie tonale"));
+    QCOMPARE(accessible(control<RadioGroup>("RGmodalite"))->text(QAccessible::Name),
+             QString("modalite"));
+    QCOMPARE(accessible(control<QWidget>("harmone"))->text(QAccessible::Name), QString("harmone"));
+    // Nothing the user sees changed.
+    QCOMPARE(control<QPushButton>("Bdiaton2")->text(), QString("5: diatonie"));
+    QCOMPARE(control<EditBox>("Edit3")->text(), QString("mélodes..."));
+
+    // Every control on show that Tab reaches, on each sheet in front in turn.
+    auto* pages = control<QTabWidget>("PCgamma");
+    for (int sheet = 0; sheet < pages->count(); ++sheet) {
+        pages->setCurrentIndex(sheet);
+        QHash<QString, QString> owners;
+        for (QWidget* widget : window_->findChildren<QWidget*>()) {
+            if (!widget->isVisible() || !(widget->focusPolicy() & Qt::TabFocus)) continue;
+            const QString name = accessible(widget)->text(QAccessible::Name);
+            QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName()));
+            QVERIFY2(!owners.contains(name), qPrintable(name + " twice: " + owners.value(name) +
+                                                        ", " + widget->objectName()));
+            owners.insert(name, widget->objectName());
+        }
+        QVERIFY(owners.size() > 20);
+    }
 }
 
 void WindowExtrasTest::placeInsideTheWorkArea_data() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/catalogue_rows.h"
 #include "arguments.h"
 #include "cli.h"
 #include "table_text.h"
@@ -356,13 +357,17 @@ TEST(CliRun, ValueSpellingsAreEquivalent) {
 }
 
 TEST(CliRun, ListPrintsTheCatalogueAndNoSummary) {
+    // The stored catalogue row by row: family, label and pattern of every scale, in item order.
+    std::string catalogue;
+    for (const armilo::testing::CatalogueRow& row : armilo::testing::kCatalogueRows) {
+        if (row.label == "annuler") continue;
+        catalogue += std::string(row.familyName) + "\t" + std::string(row.label) + "\t" +
+                     std::string(row.pattern) + "\n";
+    }
     const Outcome r = RunCli({"--list"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 66);
-    EXPECT_TRUE(r.out.starts_with("tonice\t01 .00.\t1101110\ntonale\t02 -2..\t0201110\n"));
-    EXPECT_NE(r.out.find("\ndomine\t58 *5..\t0000410\n"), std::string::npos);
-    EXPECT_TRUE(r.out.ends_with("\nharmone\t63 x26-\t3000020\n"));
+    EXPECT_EQ(r.out, catalogue);
 
     // Among actions it prints at its place.
     const Outcome mixed = RunCli({"--show", "--list", "--tonic", "G", "--show"});

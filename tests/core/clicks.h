@@ -2,6 +2,8 @@
 // item index.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,10 @@ struct Clicks : ClickSession {
     void mode(int number) { clickMode(number - 1); }
     void scale(std::string_view label) {
         const CatalogueScale* s = FindScale(label);
+        if (s == nullptr) {
+            ADD_FAILURE() << "no scale " << label;
+            return;
+        }
         clickFamily(s->family, ItemIndexOf(*s));
     }
     void cancel(int family) { clickCancel(family); }

@@ -102,6 +102,23 @@ class ReportListCaptions : public QAbstractTableModel {
     QStringList captions_;
 };
 
+// Qt sizes each header section for its caption in bold, as a highlighted section draws it, and
+// so loads a bold face this header never draws (it highlights nothing). Same size, own face.
+class ReportListHeader : public QHeaderView {
+  public:
+    using QHeaderView::QHeaderView;
+
+  protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override {
+        ensurePolished();
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        option.section = logicalIndex;
+        option.text = model()->headerData(logicalIndex, orientation()).toString();
+        return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
+    }
+};
+
 QStringList CaptionsOf(const QList<ReportList::Column>& columns) {
     QStringList captions;
     for (const auto& column : columns) captions << column.caption;
@@ -114,7 +131,7 @@ ReportList::ReportList(const QList<Column>& columns, QWidget* parent)
     : QAbstractScrollArea(parent),
       rows_(std::max(0, static_cast<int>(columns.size()) - 1)),
       columnCount_(static_cast<int>(columns.size())),
-      header_(new QHeaderView(Qt::Horizontal, this)) {
+      header_(new ReportListHeader(Qt::Horizontal, this)) {
     InstallReportListAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setBackgroundRole(QPalette::Base);  // what the border shows, as the rows do

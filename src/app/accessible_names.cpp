@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QLabel>
-#include <QTabBar>
 #include <QTabWidget>
 #include <string>
 
@@ -53,10 +52,9 @@ void NameControlsForScreenReaders(QWidget* window) {
             control->setAccessibleDescription(StepOf(window, label));
 
     if (auto* pages = Find<QTabWidget>(window, QStringLiteral("PCgamma"))) {
-        const QString name = QStringLiteral("familles de gammes");
-        pages->setAccessibleName(name);
+        // Its tab bar takes the name of the tab in front, as Qt's tab lists do.
+        pages->setAccessibleName(QStringLiteral("familles de gammes"));
         pages->setAccessibleDescription(StepOf(window, "L3rois"));
-        pages->tabBar()->setAccessibleName(name);
     }
 
     const QString summaryStep = StepOf(window, "Lq4tre");

@@ -15,9 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTableView>
 #include <chrono>
-#include <cstdio>
 #include <fstream>
 #include <memory>
 
@@ -25,9 +25,12 @@
 #include "selection/catalogue.h"
 #include "widgets/radio_group.h"
 #include "widgets/report_list.h"
+#include "window_clicks.h"
 
 using armilo::ui::RadioGroup;
 using armilo::ui::ReportList;
+using armilo::ui_test::Find;
+using armilo::ui_test::ShowSheet;
 
 namespace {
 
@@ -92,16 +95,6 @@ void Settle() {
     gate->Frame();
 }
 
-template <class Control>
-Control& Find(const TGammes& window, const char* name) {
-    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
-    if (control == nullptr) {
-        std::fprintf(stderr, "window_bench: no control %s\n", name);
-        std::exit(1);
-    }
-    return *control;
-}
-
 // A shown window with tonic D, mode II and a scale in six of the seven families.
 struct Session {
     armilo::CalculatorState state;
@@ -112,15 +105,19 @@ struct Session {
         Settle();
         Pick("RGtonalite", 1);
         Pick("RGmodalite", 1);
+        auto& pages = Find<QTabWidget>(window, "PCgamma");
         const auto families = armilo::Families();
         for (const char* number : {"01", "02", "08", "24", "36", "63"}) {
             const armilo::CatalogueScale* scale = armilo::FindScale(number);
+            ShowSheet(pages, scale->family);
             const std::string group(families[static_cast<std::size_t>(scale->family)].groupName);
             Pick(group.c_str(), armilo::ItemIndexOf(*scale));
         }
+        ShowSheet(pages, 0);
+        Settle();
     }
     void Pick(const char* group, int item) {
-        Find<RadioGroup>(window, group).itemButton(item)->click();
+        armilo::ui_test::Pick(Find<RadioGroup>(window, group), item);
         Settle();
     }
     QPushButton& button(const char* name) const { return Find<QPushButton>(window, name); }

@@ -8,7 +8,6 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -18,44 +17,17 @@
 #include "widgets/edit_box.h"
 #include "widgets/radio_group.h"
 #include "widgets/report_list.h"
+#include "window_clicks.h"
 
 using armilo::ui::EditBox;
 using armilo::ui::RadioGroup;
 using armilo::ui::ReportList;
+using namespace armilo::ui_test;
 
 namespace {
 
 const char* const kGroups[] = {"RGtonalite", "RGmodalite", "RGtone",  "RGatone", "RGmelo",
                                "RGmedi",     "RGdomi",     "RGharmo", "RGsens"};
-
-// What error boxes came up while an action ran; each one is answered with its OK button.
-struct ErrorBoxes {
-    struct Seen {
-        QString title, text;
-        QMessageBox::Icon icon;
-        int buttons;
-    };
-    QList<Seen> seen;
-
-    void during(const std::function<void()>& action) {
-        bool watching = true;
-        std::function<void()> look = [&] {
-            if (!watching) return;
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<QMessageBox*>(widget);
-                if (box == nullptr || !box->isVisible()) continue;
-                seen.push_back({box->windowTitle(), box->text(), box->icon(),
-                                static_cast<int>(box->buttons().size())});
-                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-            }
-            QTimer::singleShot(0, qApp, look);
-        };
-        QTimer::singleShot(0, qApp, look);
-        action();
-        watching = false;
-        QCoreApplication::processEvents();
-    }
-};
 
 }  // namespace
 
@@ -83,9 +55,7 @@ class GammesWindowTest : public QObject {
   private:
     template <class T>
     T* control(const char* name) const {
-        T* found = window_->findChild<T*>(QString::fromLatin1(name));
-        if (found == nullptr) qFatal("no control %s", name);
-        return found;
+        return &Find<T>(*window_, QString::fromLatin1(name));
     }
     RadioGroup* group(const char* name) const { return control<RadioGroup>(name); }
     QString box(int number) const {
@@ -96,9 +66,7 @@ class GammesWindowTest : public QObject {
 
     void pick(const char* groupName, const QString& caption);
     void showTab(int index);
-    void press(const char* buttonName) {
-        QTest::mouseClick(control<QPushButton>(buttonName), Qt::LeftButton);
-    }
+    void press(const char* buttonName) { Press(*control<QPushButton>(buttonName)); }
 
     std::unique_ptr<armilo::CalculatorState> state_;
     std::unique_ptr<TGammes> window_;
@@ -117,17 +85,11 @@ void GammesWindowTest::cleanup() {
 }
 
 void GammesWindowTest::pick(const char* groupName, const QString& caption) {
-    RadioGroup* g = group(groupName);
-    const int index = static_cast<int>(g->Items().indexOf(caption));
-    QVERIFY2(index >= 0, qPrintable(caption));
-    QRadioButton* button = g->itemButton(index);
-    // Qt buttons take clicks on their indicator and caption, not the empty rest of their cell.
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    Pick(*group(groupName), caption);
 }
 
 void GammesWindowTest::showTab(int index) {
-    QTabBar* tabs = control<QTabWidget>("PCgamma")->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    ShowSheet(*control<QTabWidget>("PCgamma"), index);
     QCOMPARE(control<QTabWidget>("PCgamma")->currentIndex(), index);
 }
 
@@ -270,9 +232,7 @@ void GammesWindowTest::chosenItemClickedAgainRaisesNothing() {
     pick("RGatone", "annuler");
     QCOMPARE(window_->state().StepPatterns[1], std::string("9"));
 
-    ErrorBoxes boxes;
-    boxes.during([&] { press("Bdiaton2"); });
-    QCOMPARE(boxes.seen.size(), 0);
+    QCOMPARE(AnswerErrorBoxes([&] { press("Bdiaton2"); }).size(), 0);
     QCOMPARE(list()->rowCount(), 0);
 }
 
@@ -298,20 +258,18 @@ void GammesWindowTest::conversionErrorShowsOneBoxAndTheWindowGoesOn() {
     press("Baffiche");
     pick("RGatone", "annuler");
 
-    ErrorBoxes boxes;
-    boxes.during([&] { press("Bdiaton2"); });
-    QCOMPARE(boxes.seen.size(), 1);
-    QCOMPARE(boxes.seen[0].text, QString("'l' n'est pas une valeur entière correcte"));
-    QCOMPARE(boxes.seen[0].title, QApplication::applicationDisplayName());
-    QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
-    QCOMPARE(boxes.seen[0].buttons, 1);
+    const QList<ErrorBox> boxes = AnswerErrorBoxes([&] { press("Bdiaton2"); });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QString("'l' n'est pas une valeur entière correcte"));
+    QCOMPARE(boxes[0].title, QApplication::applicationDisplayName());
+    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(boxes[0].buttons, 1);
     QCOMPARE(list()->rowCount(), 0);
     QCOMPARE(window_->state().ChosenMode, 1);
 
     // The window carries on from the state the failed click left.
     pick("RGatone", "02 -2..");
-    boxes.during([&] { press("Bdiaton2"); });
-    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(AnswerErrorBoxes([&] { press("Bdiaton2"); }).size(), 0);
     QCOMPARE(list()->rowCount(), 15);
     QCOMPARE(list()->cell(0, 4), QString("-E"));
 }

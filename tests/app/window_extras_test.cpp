@@ -25,10 +25,12 @@
 #include "widgets/form_scroll.h"
 #include "widgets/radio_group.h"
 #include "widgets/report_list.h"
+#include "window_clicks.h"
 
 using armilo::ui::EditBox;
 using armilo::ui::RadioGroup;
 using armilo::ui::ReportList;
+using namespace armilo::ui_test;
 
 class WindowExtrasTest : public QObject {
     Q_OBJECT
@@ -57,18 +59,12 @@ class WindowExtrasTest : public QObject {
   private:
     template <class T>
     T* control(const QString& name) const {
-        T* found = window_->findChild<T*>(name);
-        if (found == nullptr) qFatal("no control %s", qPrintable(name));
-        return found;
+        return &Find<T>(*window_, name);
     }
     void pick(const QString& groupName, const QString& caption) {
-        RadioGroup* group = control<RadioGroup>(groupName);
-        QRadioButton* button = group->itemButton(static_cast<int>(group->Items().indexOf(caption)));
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+        Pick(*control<RadioGroup>(groupName), caption);
     }
-    void click(const QString& buttonName) {
-        QTest::mouseClick(control<QPushButton>(buttonName), Qt::LeftButton);
-    }
+    void click(const QString& buttonName) { Press(*control<QPushButton>(buttonName)); }
     // Runs `action`, answering the error box it raises with `key`; returns the box's title.
     QString errorBoxDuring(const std::function<void()>& action, Qt::Key key);
 
@@ -161,21 +157,9 @@ void WindowExtrasTest::ctrlPageKeysSwitchSheets() {
 }
 
 QString WindowExtrasTest::errorBoxDuring(const std::function<void()>& action, Qt::Key key) {
-    QString title;
-    int seen = 0;
-    std::function<void()> answer = [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            QTimer::singleShot(10, qApp, answer);
-            return;
-        }
-        ++seen;
-        title = box->windowTitle();
-        QTest::keyClick(box, key);
-    };
-    QTimer::singleShot(0, qApp, answer);
-    action();
-    return seen == 1 ? title : QString("(%1 boxes)").arg(seen);
+    const QList<ErrorBox> boxes =
+        AnswerErrorBoxes(action, [key](QMessageBox& box) { QTest::keyClick(&box, key); });
+    return boxes.size() == 1 ? boxes[0].title : QString("(%1 boxes)").arg(boxes.size());
 }
 
 void WindowExtrasTest::errorBoxIsTitledArmiloAndClosesByKey_data() {

@@ -7,12 +7,8 @@
 // ARMILO_CLICK_SEQUENCES how many random sequences (default below)
 // ARMILO_CLICK_REPLAY    one sequence in the notation printed on failure, run alone
 #include <QApplication>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 #include <algorithm>
@@ -37,10 +33,12 @@
 #include "widgets/edit_box.h"
 #include "widgets/radio_group.h"
 #include "widgets/report_list.h"
+#include "window_clicks.h"
 
 using armilo::ui::EditBox;
 using armilo::ui::RadioGroup;
 using armilo::ui::ReportList;
+using namespace armilo::ui_test;
 
 namespace {
 
@@ -176,41 +174,6 @@ std::string FirstDifference(const CalculatorState& a, const CalculatorState& b,
     return {};
 }
 
-// Error boxes that come up during one click, each answered with its OK button at once.
-class ErrorBoxWatch : public QObject {
-  public:
-    ErrorBoxWatch() {
-        timer_.setInterval(0);
-        connect(&timer_, &QTimer::timeout, this, &ErrorBoxWatch::look);
-    }
-
-    QStringList during(const std::function<void()>& action) {
-        texts_.clear();
-        timer_.start();
-        action();
-        timer_.stop();
-        look();  // a box still open would block the next click
-        return texts_;
-    }
-
-  private:
-    void look() {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(widget);
-            if (box == nullptr || !box->isVisible()) continue;
-            texts_ << box->text();
-            if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-                QTest::mouseClick(ok, Qt::LeftButton);
-            } else {
-                box->reject();
-            }
-        }
-    }
-
-    QTimer timer_;
-    QStringList texts_;
-};
-
 struct Figures {
     long sequences = 0, clicks = 0, repeats = 0, summaries = 0, blocks = 0, errors = 0;
 };
@@ -242,11 +205,13 @@ class SequenceRun {
                                      ? -1
                                      : group(GroupName(click))->ItemIndex();
 
-        const QStringList errors = watch_.during([&] {
-            press(click);
-            // What the event loop does before the user's next click: layout and painting.
-            QCoreApplication::processEvents();
-        });
+        QStringList errors;
+        for (const ErrorBox& box : AnswerErrorBoxes([&] {
+                 press(click);
+                 // What the event loop does before the user's next click: layout and painting.
+                 QCoreApplication::processEvents();
+             }))
+            errors << box.text;
         ++figures.clicks;
         std::string problem = checkInvariants(before);
         if (problem.empty()) {
@@ -352,8 +317,7 @@ class SequenceRun {
         auto* pages = window_.findChild<QTabWidget*>("PCgamma");
         if (pages->currentIndex() == family) return {};
         const CalculatorState before = state_;
-        QTabBar* tabs = pages->tabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(family).center());
+        ShowSheet(*pages, family);
         if (pages->currentIndex() != family) return "the tab click did not bring the sheet up";
         if (std::string field = FirstDifference(before, state_); !field.empty())
             return "switching tabs changed " + field;
@@ -362,14 +326,11 @@ class SequenceRun {
 
     void press(const Click& click) {
         if (click.kind == Click::Summary) {
-            QTest::mouseClick(window_.findChild<QPushButton*>("Baffiche"), Qt::LeftButton);
+            Press(Find<QPushButton>(window_, "Baffiche"));
         } else if (click.kind == Click::Table) {
-            const QString name = QString("Bdiaton%1").arg(click.family + 1);
-            QTest::mouseClick(window_.findChild<QPushButton*>(name), Qt::LeftButton);
+            Press(Find<QPushButton>(window_, QString("Bdiaton%1").arg(click.family + 1)));
         } else {
-            QRadioButton* button = group(GroupName(click))->itemButton(click.item);
-            // Buttons take clicks on their indicator and caption, not the empty rest of the cell.
-            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+            Pick(*group(GroupName(click)), click.item);
         }
     }
 
@@ -546,7 +507,6 @@ class SequenceRun {
     CalculatorState state_;
     TGammes window_;
     bool exposed_ = false;
-    ErrorBoxWatch watch_;
     std::vector<Click> played_;
     long errorBoxes_ = 0;
 };

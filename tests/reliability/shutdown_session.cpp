@@ -17,10 +17,14 @@
 #include "widgets/edit_box.h"
 #include "widgets/radio_group.h"
 #include "widgets/report_list.h"
+#include "window_clicks.h"
 
 using armilo::ui::EditBox;
 using armilo::ui::RadioGroup;
 using armilo::ui::ReportList;
+using armilo::ui_test::AnswerErrorBoxes;
+using armilo::ui_test::Find;
+using armilo::ui_test::ShowSheet;
 
 namespace {
 
@@ -32,36 +36,21 @@ void Expect(bool ok, const char* what) {
     ++failures;
 }
 
+// Each click, then what the event loop does before the next one: layout and painting.
 void Pick(TGammes& window, const char* groupName, int item, int sheet = -1) {
-    if (sheet >= 0) {
-        QTabBar* tabs = window.findChild<QTabWidget*>("PCgamma")->tabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(sheet).center());
-    }
-    QRadioButton* button = window.findChild<RadioGroup*>(groupName)->itemButton(item);
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    if (sheet >= 0) ShowSheet(Find<QTabWidget>(window, "PCgamma"), sheet);
+    armilo::ui_test::Pick(Find<RadioGroup>(window, groupName), item);
     QCoreApplication::processEvents();
 }
 
 void Press(TGammes& window, const char* buttonName) {
-    QTest::mouseClick(window.findChild<QPushButton*>(buttonName), Qt::LeftButton);
+    armilo::ui_test::Press(Find<QPushButton>(window, buttonName));
     QCoreApplication::processEvents();
 }
 
-// The error box is modal: it is answered from inside its own event loop.
-void AnswerNextErrorBox(int* seen) {
-    QTimer::singleShot(0, qApp, [seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) return AnswerNextErrorBox(seen);
-        ++*seen;
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    });
-}
-
 void Session(TGammes& window) {
-    const auto rows = [&] { return window.findChild<ReportList*>("ListView1")->rowCount(); };
-    const auto box = [&](int n) {
-        return window.findChild<EditBox*>(QString("Edit%1").arg(n))->text();
-    };
+    const auto rows = [&] { return Find<ReportList>(window, "ListView1").rowCount(); };
+    const auto box = [&](int n) { return Find<EditBox>(window, QString("Edit%1").arg(n)).text(); };
 
     Pick(window, "RGtonalite", 1);  // D
     Pick(window, "RGmodalite", 2);  // III
@@ -74,9 +63,7 @@ void Session(TGammes& window) {
     Expect(rows() == 30, "two mode tables");
 
     Pick(window, "RGatone", 3, 1);  // annuler
-    int errorBoxes = 0;
-    AnswerNextErrorBox(&errorBoxes);
-    Press(window, "Bdiaton2");
+    const auto errorBoxes = AnswerErrorBoxes([&] { Press(window, "Bdiaton2"); }).size();
     Expect(errorBoxes == 1 && rows() == 30, "one error box, nothing appended");
 
     window.close();

@@ -1,0 +1,37 @@
+// The shell completion offers only values the argument check accepts, and every scale.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "arguments.h"
+#include "completion.h"
+
+namespace {
+
+using armilo::cli::CompletionValues;
+using armilo::cli::Options;
+using armilo::cli::ParseArguments;
+using armilo::cli::ValueKind;
+
+TEST(Completion, EveryOfferedValueIsAccepted) {
+    for (const auto& option : Options()) {
+        if (option.value == ValueKind::None || option.value == ValueKind::File) continue;
+        const auto values = CompletionValues(option.value);
+        EXPECT_FALSE(values.empty()) << option.name;
+        for (const std::string& value : values) {
+            const std::vector<std::string> args = {std::string(option.name), value};
+            EXPECT_TRUE(ParseArguments(args).errors.empty()) << option.name << " " << value;
+        }
+    }
+}
+
+TEST(Completion, OffersEveryScaleByLabelAndNumber) {
+    const auto values = CompletionValues(ValueKind::Scale);
+    const std::set<std::string> distinct(values.begin(), values.end());
+    EXPECT_EQ(distinct.size(), 2u * 66u);
+    EXPECT_TRUE(distinct.contains("02 -2..") && distinct.contains("02"));
+}
+
+}  // namespace

@@ -27,6 +27,7 @@
 #include "widgets/push_button.h"
 #include "widgets/radio_group.h"
 #include "widgets/report_list.h"
+#include "window_icon.h"
 #include "window_keys.h"
 
 namespace {
@@ -194,7 +195,7 @@ TGammes::TGammes(armilo::CalculatorState& state, QWidget* parent) : QWidget(pare
     const Window& window = Tables::kWindow;
     setObjectName(Text(window.name));
     setWindowTitle(Text(window.caption));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/org.armilo.Armilo.png")));
+    setWindowIcon(ArmiloWindowIcon());
     SetBackground(this, window.background);
     {
         // The page control's face, also that of the tonic and mode groups and the summary boxes.

@@ -3,7 +3,7 @@
 FUZZ_SECONDS ?= 30
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build run test test-main test-asan fuzz format-check bench clean
+.PHONY: setup build run test test-main test-asan fuzz format-check bench package clean
 
 setup:
 	./scripts/setup
@@ -38,5 +38,11 @@ format-check: setup
 bench: setup
 	./bench/run
 
+# The Debian package, from the Release preset's tree: build-release/armilo_VERSION_ARCH.deb.
+package: setup
+	cmake --preset release
+	cmake --build --preset release -j$(JOBS)
+	cd build-release && cpack -G DEB
+
 clean:
-	rm -rf build build-asan build-fuzz build-bench
+	rm -rf build build-asan build-fuzz build-bench build-release

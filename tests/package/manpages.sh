@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The manual pages render with no warning from groff -ww or man, and armilo-cli(1) names every
+# option the program accepts.
+# Usage: manpages.sh MANUAL_FOLDER OPTION_NAMES_COMMAND...
+set -euo pipefail
+folder=$1
+shift
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+for page in "$folder"/*.1; do
+    preconv "$page" | groff -man -ww -z 2>"$work/groff" || failed=1
+    # man formats the compressed page as installed, at a width that makes it wrap.
+    MANWIDTH=80 man --warnings -l "$page.gz" >"$work/text" 2>"$work/man" || failed=1
+    if [ -s "$work/groff" ] || [ -s "$work/man" ]; then
+        echo "FAIL: $(basename "$page") warns:"
+        cat "$work/groff" "$work/man"
+        failed=1
+    fi
+    grep -q '^NOM' "$work/text" || { echo "FAIL: $(basename "$page") has no NOM section"; failed=1; }
+done
+"$@" --option-names >"$work/options"
+while read -r option; do
+    grep -qF -- "${option//-/\\-}" "$folder/armilo-cli.1" \
+        || { echo "FAIL: armilo-cli.1 does not name $option"; failed=1; }
+done <"$work/options"
+[ "$failed" -eq 0 ] && echo "PASS: $(ls "$folder"/*.1 | wc -l) pages clean, every option named"
+exit "$failed"

@@ -10,16 +10,13 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -32,10 +29,12 @@
 #include "widgets/edit_box.h"
 #include "widgets/radio_group.h"
 #include "widgets/report_list.h"
+#include "window_clicks.h"
 
 using armilo::ui::EditBox;
 using armilo::ui::RadioGroup;
 using armilo::ui::ReportList;
+using namespace armilo::ui_test;
 
 namespace {
 
@@ -55,21 +54,6 @@ std::vector<std::string> With(std::vector<std::string> args,
                               std::initializer_list<const char*> more) {
     for (const char* arg : more) args.emplace_back(arg);
     return args;
-}
-
-// Runs `action`; every modal dialog that comes up meanwhile goes to `answer`, which must close it.
-void Answering(const std::function<void()>& action, const std::function<void(QWidget*)>& answer) {
-    bool watching = true;
-    std::function<void()> look = [&] {
-        if (!watching) return;
-        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
-            answer(modal);
-        QTimer::singleShot(10, qApp, look);
-    };
-    QTimer::singleShot(0, qApp, look);
-    action();
-    watching = false;
-    QCoreApplication::processEvents();
 }
 
 // One CSV record per line, cells unquoted as RFC 4180 says.
@@ -138,13 +122,11 @@ class ReportTableTest : public QObject {
   private:
     template <class T>
     T* control(const char* name) const {
-        T* found = window_->findChild<T*>(QString::fromLatin1(name));
-        if (found == nullptr) qFatal("no control %s", name);
-        return found;
+        return &Find<T>(*window_, QString::fromLatin1(name));
     }
     ReportList* list() const { return control<ReportList>("ListView1"); }
     void pick(const char* groupName, const QString& caption);
-    void press(const char* name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
+    void press(const char* name) { Press(*control<QPushButton>(name)); }
     // The clicks of kRoad.
     void road();
     void clickRow(int row, Qt::KeyboardModifiers modifiers = {}) {
@@ -173,18 +155,13 @@ void ReportTableTest::cleanup() {
 }
 
 void ReportTableTest::pick(const char* groupName, const QString& caption) {
-    RadioGroup* g = control<RadioGroup>(groupName);
-    const int index = static_cast<int>(g->Items().indexOf(caption));
-    QVERIFY2(index >= 0, qPrintable(caption));
-    QRadioButton* button = g->itemButton(index);
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    Pick(*control<RadioGroup>(groupName), caption);
 }
 
 void ReportTableTest::road() {
     pick("RGtonalite", "D");
     pick("RGmodalite", "III");
-    QTabBar* tabs = control<QTabWidget>("PCgamma")->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    ShowSheet(*control<QTabWidget>("PCgamma"), 1);
     pick("RGatone", "02 -2..");
     press("Baffiche");
     press("Bdiaton2");
@@ -317,15 +294,16 @@ void ReportTableTest::clearingEmptiesOnlyTheList() {
     const QString firstRow = list()->subItems(0).join('|');
     const auto clearAnswering = [&](QMessageBox::StandardButton answer) {
         QString question;
-        Answering([&] { openMenu()->actions().last()->trigger(); },
-                  [&](QWidget* modal) {
-                      auto* box = qobject_cast<QMessageBox*>(modal);
-                      QVERIFY(box != nullptr);
-                      question = box->text();
-                      QCOMPARE(box->button(QMessageBox::Yes)->text().remove('&'), QString("Oui"));
-                      QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
-                      box->button(answer)->click();
-                  });
+        AnswerModals([&] { openMenu()->actions().last()->trigger(); },
+                     [&](QWidget& modal) {
+                         auto* box = qobject_cast<QMessageBox*>(&modal);
+                         QVERIFY(box != nullptr);
+                         question = box->text();
+                         QCOMPARE(box->button(QMessageBox::Yes)->text().remove('&'),
+                                  QString("Oui"));
+                         QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+                         box->button(answer)->click();
+                     });
         return question;
     };
 
@@ -361,15 +339,15 @@ void ReportTableTest::saveWritesEveryRowBySuffix() {
     const QString path = folder.filePath(name);
 
     QStringList dialogTexts;
-    Answering([&] { openMenu()->actions()[3]->trigger(); },
-              [&](QWidget* modal) {
-                  auto* dialog = qobject_cast<QFileDialog*>(modal);
-                  QVERIFY(dialog != nullptr);
-                  for (auto* button : dialog->findChildren<QPushButton*>())
-                      dialogTexts << button->text().remove('&');
-                  dialog->selectFile(path);
-                  static_cast<QDialog*>(dialog)->accept();  // as its Save button does
-              });
+    AnswerModals([&] { openMenu()->actions()[3]->trigger(); },
+                 [&](QWidget& modal) {
+                     auto* dialog = qobject_cast<QFileDialog*>(&modal);
+                     QVERIFY(dialog != nullptr);
+                     for (auto* button : dialog->findChildren<QPushButton*>())
+                         dialogTexts << button->text().remove('&');
+                     dialog->selectFile(path);
+                     static_cast<QDialog*>(dialog)->accept();  // as its Save button does
+                 });
     // Qt's own dialog, in its French.
     QVERIFY2(dialogTexts.contains("Enregistrer") && dialogTexts.contains("Annuler"),
              qPrintable(dialogTexts.join('|')));
@@ -427,14 +405,14 @@ void ReportTableTest::failedSaveKeepsTheEarlierFile() {
 
     QStringList messages;
     bool saved = true;
-    Answering([&] { saved = window_->findChild<ReportTable*>()->saveTo(target); },
-              [&](QWidget* modal) {
-                  auto* box = qobject_cast<QMessageBox*>(modal);
-                  QVERIFY(box != nullptr);
-                  messages << box->text();
-                  QCOMPARE(box->icon(), QMessageBox::Critical);
-                  box->button(QMessageBox::Ok)->click();
-              });
+    AnswerModals([&] { saved = window_->findChild<ReportTable*>()->saveTo(target); },
+                 [&](QWidget& modal) {
+                     auto* box = qobject_cast<QMessageBox*>(&modal);
+                     QVERIFY(box != nullptr);
+                     messages << box->text();
+                     QCOMPARE(box->icon(), QMessageBox::Critical);
+                     box->button(QMessageBox::Ok)->click();
+                 });
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!saved);
     QCOMPARE(messages.size(), 1);

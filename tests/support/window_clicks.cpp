@@ -46,16 +46,12 @@ void ClickOk(QMessageBox& box) {
         box.reject();
 }
 
-QList<ErrorBox> AnswerErrorBoxes(const std::function<void()>& action,
-                                 const std::function<void(QMessageBox&)>& answer) {
-    QList<ErrorBox> seen;
-    // A modal box runs its own event loop inside `action`; the timer fires in that loop.
+void AnswerModals(const std::function<void()>& action,
+                  const std::function<void(QWidget&)>& answer) {
+    // A modal dialog runs its own event loop inside `action`; the timer fires in that loop.
     const auto look = [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) return;
-        seen.push_back({box->windowTitle(), box->text(), box->icon(),
-                        static_cast<int>(box->buttons().size())});
-        answer(*box);
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal->isVisible()) answer(*modal);
     };
     QTimer timer;
     timer.setInterval(0);
@@ -63,8 +59,20 @@ QList<ErrorBox> AnswerErrorBoxes(const std::function<void()>& action,
     timer.start();
     action();
     timer.stop();
-    look();  // a box still open would block the next click
+    look();  // a dialog still open would block the next click
     QCoreApplication::processEvents();
+}
+
+QList<ErrorBox> AnswerErrorBoxes(const std::function<void()>& action,
+                                 const std::function<void(QMessageBox&)>& answer) {
+    QList<ErrorBox> seen;
+    AnswerModals(action, [&](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        if (box == nullptr) return;
+        seen.push_back({box->windowTitle(), box->text(), box->icon(),
+                        static_cast<int>(box->buttons().size())});
+        answer(*box);
+    });
     return seen;
 }
 

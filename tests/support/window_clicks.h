@@ -47,6 +47,9 @@ struct ErrorBox {
 // Clicks the box's OK button (closes it when it has none).
 void ClickOk(QMessageBox& box);
 
+// Runs `action` and hands every modal dialog it opens to `answer`, which must close it.
+void AnswerModals(const std::function<void()>& action, const std::function<void(QWidget&)>& answer);
+
 // Runs `action` and answers every modal message box it opens with `answer`; returns them in the
 // order they came up.
 QList<ErrorBox> AnswerErrorBoxes(const std::function<void()>& action,

@@ -18,12 +18,8 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 unpack() { dpkg -x "$deb" "$root"; }
 
-# Warnings lintian may give, each with the reason it stays.
-kept_warnings=(
-    # CPack's postinst and postrm run ldconfig for any shared object below /usr/lib; ours is the
-    # private synthesiser module in /usr/lib/armilo, which ldconfig does not index: harmless.
-    maintscript-calls-ldconfig
-)
+# Warnings lintian may give, each with the reason it stays (none today).
+kept_warnings=()
 
 case $check in
 lintian)
@@ -41,7 +37,7 @@ contents)
     dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$root/list"
     missing=0
     for path in \
-        /usr/bin/armilo /usr/bin/armilo-cli /usr/lib/armilo/armilo-synth.so \
+        /usr/bin/armilo /usr/bin/armilo-cli /usr/lib/"$(dpkg-architecture -qDEB_HOST_MULTIARCH)"/armilo/armilo-synth.so \
         /usr/share/applications/org.armilo.Armilo.desktop \
         /usr/share/metainfo/org.armilo.Armilo.metainfo.xml \
         /usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/org.armilo.Armilo.png \
@@ -63,7 +59,13 @@ cli)
     "$cli" --tonic D --scale 2 --show >"$root/boxes"
     expected='Tonale  n° 02 -2.. ( I )  D-E+F G A B+C'
     grep -qxF "$expected" "$root/boxes" || { echo "FAIL: no [$expected] in:"; cat "$root/boxes"; exit 1; }
-    echo "PASS: the unpacked armilo-cli $version spells the tonale scale on D"
+    # The sound comes through the unpacked synthesiser module, not the one in the build tree.
+    (cd "$root" && LD_DEBUG=files "$cli" --tonic D --scale 2 --summary --table tonale \
+        --wav modes.wav 2>"$root/loader" >/dev/null) || { echo "FAIL: --wav"; tail "$root/loader"; exit 1; }
+    grep -q "file=$root/usr/.*/armilo-synth.so" "$root/loader" \
+        || { echo "FAIL: the unpacked module was not the one loaded"; grep synth "$root/loader"; exit 1; }
+    [ "$(head -c 4 "$root/modes.wav")" = RIFF ] || { echo "FAIL: modes.wav is no WAV file"; exit 1; }
+    echo "PASS: the unpacked armilo-cli $version spells the tonale scale on D and renders it"
     ;;
 window)
     unpack

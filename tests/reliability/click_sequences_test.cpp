@@ -1,12 +1,15 @@
 // Random click sequences on the real window. After every click the calculator state must keep
 // its invariants, the report list must grow by a whole block or not at all, and an error box
 // must come up exactly when the label rule says so; at the end of each sequence the window must
-// show what armilo-cli prints for the same actions.
+// show what armilo-cli prints for the same actions. Selecting rows, copying and clearing the list
+// come in between, and must never change the calculator state or a box.
 //
 // ARMILO_CLICK_SEED      seed of the run (default fixed, so every run is the same)
 // ARMILO_CLICK_SEQUENCES how many random sequences (default below)
 // ARMILO_CLICK_REPLAY    one sequence in the notation printed on failure, run alone
 #include <QApplication>
+#include <QClipboard>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QWindow>
@@ -49,12 +52,16 @@ constexpr int kDefaultSequences = 800;  // about 25 000 clicks; more through the
 constexpr int kMaxClicks = 60;
 constexpr int kSensive = 6;
 
-// One user click. Radio items are named by their group and 0-based item index.
+// One user click. Radio items are named by their group and 0-based item index. Row clicks name
+// a row (one past the rows: under them) and their modifiers (0 none, 1 Ctrl, 2 Shift).
 struct Click {
-    enum Kind { Tonic, Mode, Family, Summary, Table } kind;
-    int family = -1;  // Family, Table
-    int item = -1;    // Tonic, Mode, Family
+    enum Kind { Tonic, Mode, Family, Summary, Table, Row, SelectAll, Copy, Clear } kind;
+    int family = -1;    // Family, Table
+    int item = -1;      // Tonic, Mode, Family; Row: the row
+    int modifiers = 0;  // Row
 };
+
+bool IsViewOnly(const Click& click) { return click.kind >= Click::Row; }
 
 std::string GroupName(const Click& click) {
     if (click.kind == Click::Tonic) return "RGtonalite";
@@ -64,6 +71,17 @@ std::string GroupName(const Click& click) {
 
 std::string Notation(const Click& click) {
     switch (click.kind) {
+        case Click::Row:
+            return "Row#" + std::to_string(click.item) +
+                   (click.modifiers == 1   ? "c"
+                    : click.modifiers == 2 ? "s"
+                                           : "");
+        case Click::SelectAll:
+            return "CtrlA";
+        case Click::Copy:
+            return "CtrlC";
+        case Click::Clear:
+            return "Clear";
         case Click::Summary:
             return "Baffiche";
         case Click::Table:
@@ -81,6 +99,22 @@ std::string Notation(const std::vector<Click>& clicks) {
 
 std::optional<Click> ParseClick(const std::string& token) {
     if (token == "Baffiche") return Click{Click::Summary};
+    if (token == "CtrlA") return Click{Click::SelectAll};
+    if (token == "CtrlC") return Click{Click::Copy};
+    if (token == "Clear") return Click{Click::Clear};
+    if (token.rfind("Row#", 0) == 0 && token.size() > 4) {
+        Click row{Click::Row};
+        std::string number = token.substr(4);
+        if (number.back() == 'c' || number.back() == 's') {
+            row.modifiers = number.back() == 'c' ? 1 : 2;
+            number.pop_back();
+        }
+        if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos ||
+            number.size() > 6)
+            return std::nullopt;
+        row.item = std::stoi(number);
+        return row;
+    }
     if (token.rfind("Bdiaton", 0) == 0 && token.size() == 8 && token[7] >= '1' && token[7] <= '7')
         return Click{Click::Table, token[7] - '1'};
     const auto hash = token.find('#');
@@ -136,8 +170,9 @@ std::vector<std::string> CliArguments(const Click& click) {
             return {"--show"};
         case Click::Table:
             return {"--table", std::to_string(click.family + 1)};
+        default:
+            return {};  // the list's own view: nothing the CLI does
     }
-    return {};
 }
 
 // The conversion rule of the mode table, worked out from the label alone: position 5 is always
@@ -176,6 +211,7 @@ std::string FirstDifference(const CalculatorState& a, const CalculatorState& b,
 
 struct Figures {
     long sequences = 0, clicks = 0, repeats = 0, summaries = 0, blocks = 0, errors = 0;
+    long viewActions = 0;
 };
 
 // One sequence on a fresh window and state, checked click by click.
@@ -201,6 +237,12 @@ class SequenceRun {
         const CalculatorState before = state_;
         const int rowsBefore = list()->rowCount();
         const std::array<QString, 7> boxesBefore = boxes();
+        if (IsViewOnly(click)) {
+            ++figures.clicks;
+            ++figures.viewActions;
+            played_.push_back(click);
+            return playOnTheList(click, before, boxesBefore);
+        }
         const int chosenBefore = click.kind == Click::Summary || click.kind == Click::Table
                                      ? -1
                                      : group(GroupName(click))->ItemIndex();
@@ -258,6 +300,9 @@ class SequenceRun {
                 return "Edit" + std::to_string(b + 1) + " shows \"" + shown[b].toStdString() +
                        "\", the CLI \"" + lastBoxes[b] + "\"";
         }
+        // A clear took away every row shown so far; the CLI keeps printing them.
+        rows.erase(rows.begin(),
+                   rows.begin() + static_cast<std::ptrdiff_t>(std::min(clearedRows_, rows.size())));
         ReportList* report = list();
         if (report->rowCount() != static_cast<int>(rows.size()))
             return "the list has " + std::to_string(report->rowCount()) +
@@ -296,6 +341,7 @@ class SequenceRun {
     }
 
     const std::vector<Click>& played() const { return played_; }
+    int rows() const { return list()->rowCount(); }
     int sheetInFront() const { return window_.findChild<QTabWidget*>("PCgamma")->currentIndex(); }
     const CalculatorState& state() const { return state_; }
     RadioGroup* group(const std::string& name) const {
@@ -304,6 +350,86 @@ class SequenceRun {
 
   private:
     ReportList* list() const { return window_.findChild<ReportList*>("ListView1"); }
+
+    // Selecting, copying and clearing: the list's view and rows only, never the state or a box.
+    std::string playOnTheList(const Click& click, const CalculatorState& before,
+                              const std::array<QString, 7>& boxesBefore) {
+        ReportList* report = list();
+        const int rowsBefore = report->rowCount();
+        QList<ErrorBox> boxesSeen;
+        switch (click.kind) {
+            case Click::Row: {
+                const Qt::KeyboardModifiers modifiers = click.modifiers == 1   ? Qt::ControlModifier
+                                                        : click.modifiers == 2 ? Qt::ShiftModifier
+                                                                               : Qt::NoModifier;
+                QPoint at(40, report->viewport()->height() - 2);  // under the rows
+                if (click.item < rowsBefore) {
+                    report->scrollToRow(click.item);
+                    at = report->rowRect(click.item).center();
+                }
+                if (click.item < rowsBefore || report->rowAt(at) < 0)
+                    QTest::mouseClick(report->viewport(), Qt::LeftButton, modifiers, at);
+                if (click.item < rowsBefore && click.modifiers == 0 &&
+                    report->selectedRows() != QList<int>{click.item})
+                    return "a click on row " + std::to_string(click.item) +
+                           " did not select it alone";
+                break;
+            }
+            case Click::SelectAll:
+                QTest::keyClick(report, Qt::Key_A, Qt::ControlModifier);
+                if (report->selection().count() != rowsBefore) return "Ctrl+A left rows unselected";
+                break;
+            case Click::Copy: {
+                QGuiApplication::clipboard()->setText("before");
+                QTest::keyClick(report, Qt::Key_C, Qt::ControlModifier);
+                const QString copied = QGuiApplication::clipboard()->text();
+                const int selected = report->selection().count();
+                if (selected == 0 ? copied != "before" : copied.count('\n') != selected + 1)
+                    return "the copy does not hold the " + std::to_string(selected) +
+                           " selected rows and the headers";
+                break;
+            }
+            case Click::Clear:
+                boxesSeen = AnswerErrorBoxes(
+                    [&] {
+                        report->setFocus();
+                        QTest::keyClick(report, Qt::Key_F10, Qt::ShiftModifier);
+                        QAction* clear = nullptr;
+                        for (QWidget* widget : QApplication::topLevelWidgets())
+                            if (auto* menu = qobject_cast<QMenu*>(widget);
+                                menu && menu->isVisible()) {
+                                clear = menu->actions().last();
+                                menu->close();
+                                break;
+                            }
+                        // The menu is gone once closed; its action lives until it is deleted.
+                        if (clear != nullptr && clear->isEnabled()) clear->trigger();
+                    },
+                    [](QMessageBox& box) {  // the confirmation, answered Yes
+                        if (QAbstractButton* yes = box.button(QMessageBox::Yes))
+                            yes->click();
+                        else
+                            ClickOk(box);
+                    });
+                if (rowsBefore > 0 &&
+                    (boxesSeen.size() != 1 || boxesSeen[0].icon != QMessageBox::Question))
+                    return "clearing did not ask exactly once";
+                if (rowsBefore > 0) boxesSeen.clear();
+                if (report->rowCount() != 0) return "the list kept rows after a confirmed clear";
+                clearedRows_ += static_cast<std::size_t>(rowsBefore);
+                break;
+            default:
+                break;
+        }
+        QCoreApplication::processEvents();
+        if (!boxesSeen.isEmpty()) return "a box came up: " + boxesSeen[0].text.toStdString();
+        if (click.kind != Click::Clear && report->rowCount() != rowsBefore)
+            return "the list's rows changed";
+        if (std::string field = FirstDifference(before, state_); !field.empty())
+            return Notation(click) + " changed " + field;
+        if (boxes() != boxesBefore) return Notation(click) + " changed a summary box";
+        return {};
+    }
 
     std::array<QString, 7> boxes() const {
         std::array<QString, 7> texts;
@@ -434,6 +560,8 @@ class SequenceRun {
                     return "the mode table changed " + field;
                 break;
             }
+            default:
+                return "a click on the list reached the window's check";
         }
         if (!problem.empty()) return problem;
         if (grown != expectedGrowth)
@@ -509,6 +637,7 @@ class SequenceRun {
     bool exposed_ = false;
     std::vector<Click> played_;
     long errorBoxes_ = 0;
+    std::size_t clearedRows_ = 0;
 };
 
 // The next click of a random sequence. Chosen items and "annuler" come up often on purpose.
@@ -516,6 +645,14 @@ Click RandomClick(std::mt19937_64& rng, const SequenceRun& run) {
     const auto below = [&rng](int n) {
         return static_cast<int>(rng() % static_cast<std::uint64_t>(n));
     };
+    // One click in ten is on the list itself: mostly rows, sometimes Ctrl+A, Ctrl+C or a clear.
+    if (below(10) == 0) {
+        const int what = below(20);
+        if (what < 12) return Click{Click::Row, -1, below(run.rows() + 1), below(3)};
+        if (what < 15) return Click{Click::SelectAll};
+        if (what < 18) return Click{Click::Copy};
+        return Click{Click::Clear};
+    }
     const int roll = below(100);
     Click click{};
     int chosen = -1, count = 7;
@@ -585,6 +722,9 @@ void ClickSequencesTest::fixedSequences_data() {
         << "RGsens#0 RGsens#0 Bdiaton7 Baffiche Bdiaton7 RGsens#0";
     QTest::newRow("tables before any summary, chosen items again")
         << "RGmelo#1 Bdiaton3 RGmelo#1 RGmodalite#2 RGmodalite#2 Bdiaton1 Baffiche Bdiaton3";
+    QTest::newRow("select, copy and clear between blocks")
+        << "Baffiche Bdiaton1 Row#3 Row#9s CtrlC Row#0c CtrlA CtrlC Clear Bdiaton1 Row#15 Clear "
+           "Clear Baffiche Bdiaton1";
     QTest::newRow("choice after the summary shows in part")
         << "RGtonalite#1 RGmodalite#2 RGatone#0 Baffiche RGmodalite#0 RGmelo#1 Bdiaton2 Bdiaton3";
 }
@@ -616,11 +756,11 @@ void ClickSequencesTest::randomSequences() {
     }
     qInfo(
         "seed %llu: %ld sequences, %ld clicks (%ld on the chosen item), %ld summaries, "
-        "%ld mode tables shown, %ld error boxes",
+        "%ld mode tables shown, %ld error boxes, %ld selections, copies and clears",
         static_cast<unsigned long long>(seed), figures_.sequences - start.sequences,
         figures_.clicks - start.clicks, figures_.repeats - start.repeats,
         figures_.summaries - start.summaries, figures_.blocks - start.blocks,
-        figures_.errors - start.errors);
+        figures_.errors - start.errors, figures_.viewActions - start.viewActions);
 }
 
 void ClickSequencesTest::playSequence(const std::vector<Click>& clicks, std::mt19937_64* rng,

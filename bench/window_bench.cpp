@@ -6,11 +6,18 @@
 // list's own updates, the view's layout), up to the repaint. The repaint that follows is timed
 // apart as "frame_us": it is the toolkit's painting, and BM_BareFrame gives the same paint for
 // bare Qt widgets in the same run, to compare it with.
+//
+// Selecting all of 150,000 rows and copying them (Ctrl+A, Ctrl+C) is timed as one action.
+// Run inside an AT-SPI session (bench/run does, through tests/e2e/atspi_session.py) the same
+// figures come with an accessibility client listening; "a11y" says whether one was.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -169,6 +176,7 @@ void BM_DiatoniePress(benchmark::State& state) {
     }
     Settle();
     state.counters["rows"] = session.rows();
+    state.counters["a11y"] = QAccessible::isActive() ? 1 : 0;
     double frame = 0;
     for (auto _ : state) TimedPress(state, frame, [&] { bdiaton.click(); });
     SetFrameCounter(state, frame);
@@ -257,10 +265,54 @@ BENCHMARK(BM_BareFrame)
     ->Repetitions(25)
     ->ReportAggregatesOnly(true);
 
+void SendKey(QWidget& widget, int key, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(&widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QCoreApplication::sendEvent(&widget, &release);
+}
+
+// Ctrl+A then Ctrl+C on the list of the 150,000-row session, up to the clipboard holding it.
+// Registered last: the texts it makes and frees would hide the list's own memory above.
+void BM_SelectAllCopy(benchmark::State& state) {
+    Session& session = DiatonieSession(kFullRows);
+    QPushButton& bdiaton = session.button("Bdiaton2");
+    for (int presses = 0; session.rows() < kFullRows; ++presses) {
+        bdiaton.click();
+        if (presses % 100 == 0) Settle();
+    }
+    Settle();
+    auto& list = Find<ReportList>(session.window, "ListView1");
+    list.setFocus();
+    qsizetype copied = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        SendKey(list, Qt::Key_A, Qt::ControlModifier);
+        SendKey(list, Qt::Key_C, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        state.SetIterationTime(Seconds(Clock::now() - start));
+        state.PauseTiming();
+        copied = QGuiApplication::clipboard()->text().size();
+        list.clearSelection();
+        Settle();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = session.rows();
+    state.counters["chars"] = static_cast<double>(copied);
+    state.counters["a11y"] = QAccessible::isActive() ? 1 : 0;
+}
+BENCHMARK(BM_SelectAllCopy)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless told otherwise: the accessibility run needs xcb and its bridge.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     FrameGate frameGate;
     gate = &frameGate;

@@ -10,6 +10,14 @@ accessibility on, all started here and stopped by their process ids.
         print("\\n".join(session.dump(app)))
 
 Run with /usr/bin/python3 (pyatspi comes from Debian's python3-pyatspi).
+
+As a command, it runs one program inside such a session, with a client listening to every
+object event as a screen reader does, and exits with the program's status:
+
+    /usr/bin/python3 tests/e2e/atspi_session.py [--quiet-client] [--off] -- PROGRAM ARGS...
+
+--quiet-client: no client listens; --off: the program runs with accessibility off (the same
+display and buses, for a like-for-like reference).
 """
 
 import os
@@ -158,6 +166,36 @@ class Session:
         self.processes.append(process)
         return process
 
+    def run(self, args, listen=True, accessible=True):
+        """Runs `args` to its end with accessibility on (unless not `accessible`), its output
+        going to ours; with `listen`, a client registered for every object and focus event
+        reads them meanwhile. Returns the exit status and the number of events received."""
+        env = dict(self.env)
+        env.update(QT_QPA_PLATFORM="xcb")
+        if accessible:
+            env.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        else:
+            env.update(QT_ACCESSIBILITY="0")
+        received = [0]
+        context = None
+        if listen:
+            from gi.repository import GLib
+
+            def count(event):
+                received[0] += 1
+
+            for kind in ("object", "focus", "window"):
+                self.pyatspi.Registry.registerEventListener(count, kind)
+            context = GLib.MainContext.default()
+        process = subprocess.Popen(args, env=env)
+        self.processes.append(process)
+        while process.poll() is None:
+            if context is not None:
+                while context.iteration(False):
+                    pass
+            time.sleep(0.002)
+        return process.returncode, received[0]
+
     def log(self, name):
         try:
             with open(os.path.join(self.work, name)) as f:
@@ -281,3 +319,17 @@ class Session:
                     pass
         self.processes = []
         shutil.rmtree(self.work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    import sys
+
+    argv = sys.argv[1:]
+    if "--" not in argv or argv.index("--") == len(argv) - 1:
+        sys.exit("usage: atspi_session.py [--quiet-client] [--off] -- PROGRAM ARGS...")
+    options, program = argv[:argv.index("--")], argv[argv.index("--") + 1:]
+    with Session() as session:
+        status, events = session.run(program, listen="--quiet-client" not in options,
+                                     accessible="--off" not in options)
+    print(f"atspi_session: {events} accessibility events received", file=sys.stderr)
+    sys.exit(status)

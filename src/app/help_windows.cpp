@@ -1,8 +1,10 @@
 #include "help_windows.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QMessageBox>
 #include <QTextBrowser>
+#include <QVBoxLayout>
 
 #include "app_identity.h"
 #include "spelling/notation.h"
@@ -39,15 +41,21 @@ QString LegendText() {
 }
 
 QWidget* ShowLegend(QWidget* window) {
-    auto* legend = window->findChild<QTextBrowser*>(kLegendName, Qt::FindDirectChildrenOnly);
+    auto* legend = window->findChild<QDialog*>(kLegendName, Qt::FindDirectChildrenOnly);
     if (legend == nullptr) {
-        legend = new QTextBrowser(window);
+        // A dialog shown without a modal loop: the main window stays usable, and Escape
+        // closes it as it closes any dialog.
+        legend = new QDialog(window);
         legend->setObjectName(kLegendName);
-        legend->setWindowFlag(Qt::Window);
         legend->setWindowTitle(kLegendTitle);
-        legend->setAccessibleName(kLegendTitle);
-        legend->setOpenLinks(false);
-        legend->setHtml(LegendText());
+        auto* text = new QTextBrowser(legend);
+        text->setObjectName(QStringLiteral("legendText"));
+        text->setAccessibleName(kLegendTitle);
+        text->setOpenLinks(false);
+        text->setHtml(LegendText());
+        auto* layout = new QVBoxLayout(legend);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(text);
         legend->resize(560, 620);
     }
     legend->show();

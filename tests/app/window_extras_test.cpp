@@ -3,6 +3,7 @@
 // error box's title and keys, the hint on a click that shows nothing, and `armilo --help`.
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -182,11 +183,11 @@ void WindowExtrasTest::errorBoxIsTitledArmiloAndClosesByKey() {
 
 void WindowExtrasTest::f1OpensTheLegendWithEverySign() {
     QTest::keyClick(window_.get(), Qt::Key_F1);
-    auto* legend = window_->findChild<QTextBrowser*>("legend");
+    auto* legend = window_->findChild<QDialog*>("legend");
     QVERIFY(legend != nullptr);
     QVERIFY(legend->isVisible() && legend->isWindow() && !legend->isModal());
     QCOMPARE(legend->windowTitle(), QString("Aide"));
-    const QString text = legend->toPlainText();
+    const QString text = legend->findChild<QTextBrowser*>()->toPlainText();
     for (std::string_view sign : armilo::kSignTexts) {
         const QString shown = QString::fromUtf8(sign.data(), qsizetype(sign.size()));
         QVERIFY2(text.contains("«" + shown + "»"), qPrintable(shown));
@@ -197,9 +198,15 @@ void WindowExtrasTest::f1OpensTheLegendWithEverySign() {
 
     // Again: the same window comes back, and the main window stays usable meanwhile.
     QTest::keyClick(window_.get(), Qt::Key_F1);
-    QCOMPARE(window_->findChildren<QTextBrowser*>("legend").size(), 1);
+    QCOMPARE(window_->findChildren<QDialog*>("legend").size(), 1);
     click("Baffiche");
     QVERIFY(control<EditBox>("Edit1")->text().startsWith("Tonice"));
+
+    // Escape closes it, as it would a dialog.
+    legend->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(legend));
+    QTest::keyClick(legend, Qt::Key_Escape);
+    QVERIFY(!legend->isVisible());
 }
 
 void WindowExtrasTest::ctrlF1OpensTheAboutBox() {

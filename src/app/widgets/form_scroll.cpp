@@ -101,12 +101,10 @@ void FormScroller::scrollTo(QPoint offset) {
     const QPoint delta = offset_ - offset;
     if (delta.isNull()) return;
     offset_ = offset;
-    // Moves every child, the bars with them; the bars go back to their edges.
-    const QRect h = horizontal_->geometry();
-    const QRect v = vertical_->geometry();
-    form_->scroll(delta.x(), delta.y());
-    horizontal_->setGeometry(h);
-    vertical_->setGeometry(v);
+    // The controls move as one; the bars stay at the edges (QWidget::scroll would move them too).
+    for (QWidget* child : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != horizontal_ && child != vertical_ && !child->isWindow())
+            child->move(child->pos() + delta);
 }
 
 }  // namespace armilo::ui

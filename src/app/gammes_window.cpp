@@ -210,10 +210,10 @@ TGammes::TGammes(armilo::CalculatorState& state, QWidget* parent) : QWidget(pare
     AddHelpKeys(this);
     NameControlsForScreenReaders(this);
     // Scroll bars over the layout where the client area is smaller than it, with the left
-    // margin of the controls kept on the right and below them too.
+    // margin of the controls kept on the right and below them too. The window owns it.
     const QRect controls = childrenRect();
-    scroller_ = new armilo::ui::FormScroller(this, QSize(controls.right() + 1 + controls.left(),
-                                                         controls.bottom() + 1 + controls.left()));
+    new armilo::ui::FormScroller(this, QSize(controls.right() + 1 + controls.left(),
+                                             controls.bottom() + 1 + controls.left()));
     AddSheetKeys(PCgamma);
 
     // Without a window manager the outer and the client rectangle are the same; with one,

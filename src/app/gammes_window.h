@@ -19,7 +19,6 @@ class QPushButton;
 class QTabWidget;
 
 namespace armilo::ui {
-class FormScroller;
 class RadioGroup;
 class EditBox;
 class ReportList;
@@ -74,7 +73,6 @@ class TGammes : public QWidget {
 
     armilo::CalculatorState& state_;
     bool frameFitted_ = false;
-    armilo::ui::FormScroller* scroller_ = nullptr;
 
     RadioGroup* RGtonalite = nullptr;
     RadioGroup* RGmodalite = nullptr;

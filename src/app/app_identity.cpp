@@ -36,6 +36,8 @@ QString HelpText() {
                "  Ctrl+Page suivante    feuille suivante\n"
                "  Ctrl+Page précédente  feuille précédente\n"
                "  Entrée, Espace        appuie sur le bouton qui a le focus\n"
+               "  Ctrl+A, Ctrl+C        dans le tableau : tout sélectionner, copier\n"
+               "  Maj+F10, Menu         menu du tableau : copier, enregistrer, effacer\n"
                "\n"
                "Le même calcul en texte : armilo-cli --help\n")
         .arg(kDescription);

@@ -146,7 +146,7 @@ void ReportTable::clearAfterConfirmation() {
                                  : QStringLiteral("Effacer les %1 lignes du tableau ?").arg(rows);
     QMessageBox box(QMessageBox::Question, Title(), question, QMessageBox::Yes | QMessageBox::No,
                     list_->window());
-    box.setInformativeText(QStringLiteral("Le calcul en cours ne change pas."));
+    box.setInformativeText(QStringLiteral("Les choix et les cases de résumé restent tels quels."));
     box.setDefaultButton(QMessageBox::No);
     if (box.exec() == QMessageBox::Yes) list_->clear();
 }

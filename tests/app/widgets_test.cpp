@@ -1,4 +1,5 @@
 // The widget layer on its own: radio group picks and the growing report list.
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QMenu>
@@ -27,6 +28,7 @@ class WidgetsTest : public QObject {
     void reportListPaintsTheSelectionAcrossTheRow();
     void reportListKeepsSelectionAndBlocksUntilCleared();
     void reportListContextMenuIsForTheRowAtHand();
+    void reportListIsAnAccessibleTable();
 };
 
 void WidgetsTest::radioGroupRaisesOnlyForAChangedPick() {
@@ -145,6 +147,7 @@ void WidgetsTest::reportListPaintsTheRowsInView() {
     list.appendRows(rows);
     // Ctrl moves the current row without selecting it, so the rows keep their plain colours.
     QTest::keyClick(&list, Qt::Key_End, Qt::ControlModifier);
+    list.clearFocus();  // the focus frame is ink too; here only the texts count
 
     const QImage image = list.viewport()->grab().toImage();
     const int height = list.rowHeight();
@@ -370,6 +373,46 @@ void WidgetsTest::reportListContextMenuIsForTheRowAtHand() {
     list.disconnect(&list);
     QCOMPARE(list.showContextMenu(-1, QPoint()), nullptr);
     QCOMPARE(list.rowAt(QPoint(40, list.viewport()->height() - 2)), -1);
+}
+
+void WidgetsTest::reportListIsAnAccessibleTable() {
+    SelectionFixture fixture(20);
+    ReportList& list = fixture.list;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&list);
+    QVERIFY(iface != nullptr);
+    QCOMPARE(iface->role(), QAccessible::Table);
+    QAccessibleTableInterface* table = iface->tableInterface();
+    QVERIFY(table != nullptr);
+    QCOMPARE(table->rowCount(), 20);
+    QCOMPARE(table->columnCount(), 3);
+    QCOMPARE(table->columnDescription(2), QString("c2"));
+
+    QAccessibleInterface* cell = table->cellAt(16, 1);
+    QVERIFY(cell != nullptr);
+    QCOMPARE(cell->role(), QAccessible::Cell);
+    QCOMPARE(cell->text(QAccessible::Name), QString("16"));
+    QCOMPARE(cell->text(QAccessible::Description), QString("block 15"));
+    QCOMPARE(table->cellAt(16, 1), cell);  // one interface a cell, not one a question
+    const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
+    QCOMPARE(headers.size(), 1);
+    QCOMPARE(headers[0]->role(), QAccessible::ColumnHeader);
+    QCOMPARE(headers[0]->text(QAccessible::Name), QString("c1"));
+    QCOMPARE(iface->child(iface->indexOfChild(cell)), cell);
+    QCOMPARE(table->cellAt(20, 1), nullptr);
+
+    list.setCurrentRow(16);
+    QVERIFY(table->isRowSelected(16));
+    QCOMPARE(table->selectedRows(), QList<int>{16});
+    QVERIFY(cell->state().selected);
+    QVERIFY(table->selectRow(3));  // what a screen reader asks for, the list does
+    QCOMPARE(list.selectedRows(), QList<int>{3});
+
+    list.clear();
+    QCOMPARE(table->rowCount(), 0);
+    QCOMPARE(table->cellAt(0, 1), nullptr);
+    list.appendRows({{"new"}});
+    QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QString("new"));
+    QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Description), QString());
 }
 
 QTEST_MAIN(WidgetsTest)

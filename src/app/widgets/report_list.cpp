@@ -14,7 +14,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyleOptionFocusRect>
 #include <QStyleOptionViewItem>
 #include <QToolTip>
 #include <QVarLengthArray>
@@ -617,8 +616,7 @@ void ReportList::paintEvent(QPaintEvent* event) {
     if (firstOffset > lastOffset) {
         // Nothing to show: the focus frame goes round the empty space the rows will fill.
         if (hasFocus() && rowCount() == 0)
-            drawFocusFrame(painter, viewport()->rect().adjusted(1, 1, -1, -1),
-                           palette().color(QPalette::Base));
+            drawFocusFrame(painter, viewport()->rect().adjusted(1, 1, -1, -1), false);
         return;
     }
     QStyleOptionViewItem option;
@@ -675,19 +673,23 @@ void ReportList::paintEvent(QPaintEvent* event) {
     // The focus frame around the current row, where the keys act.
     if (hasFocus() && current_ >= top && current_ - top >= firstOffset &&
         current_ - top <= lastOffset) {
-        drawFocusFrame(
-            painter, QRect(0, (current_ - top) * rowHeight_, rowWidth, rowHeight_ - grid),
-            selection_.contains(current_) ? highlight.color() : palette().color(QPalette::Base));
+        drawFocusFrame(painter,
+                       QRect(0, (current_ - top) * rowHeight_, rowWidth, rowHeight_ - grid + 1),
+                       selection_.contains(current_));
     }
 }
 
-void ReportList::drawFocusFrame(QPainter& painter, const QRect& rect,
-                                const QColor& background) const {
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = rect;
-    focus.backgroundColor = background;
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+void ReportList::drawFocusFrame(QPainter& painter, const QRect& rect, bool onHighlight) const {
+    // A dotted line in the text's colour: the style's own focus frame all but vanishes on the
+    // highlight, and a keyboard user must see where the keys act.
+    const QPalette::ColorGroup group = isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+    QPen pen(palette().color(group, onHighlight ? QPalette::HighlightedText : QPalette::Text));
+    pen.setStyle(Qt::DotLine);
+    painter.save();
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    painter.restore();
 }
 
 }  // namespace armilo::ui

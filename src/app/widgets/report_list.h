@@ -159,7 +159,7 @@ class ReportList : public QAbstractScrollArea {
     void updateRow(int row);
     void notifySelection();
     void showContextMenuAtCurrentRow();
-    void drawFocusFrame(QPainter& painter, const QRect& rect, const QColor& background) const;
+    void drawFocusFrame(QPainter& painter, const QRect& rect, bool onHighlight) const;
 
     ReportListRows rows_;
     int columnCount_;

@@ -211,6 +211,32 @@ class Session:
             self._pyatspi = pyatspi
         return self._pyatspi
 
+    def listen(self, *kinds):
+        """Registers a client for the AT-SPI events `kinds` ("object:children-changed", "focus",
+        ...); returns the list that receives (type, role name of the source, detail1) for each,
+        filled while spin() runs. The program learns of the client a moment later."""
+        events = []
+
+        def record(event):
+            source = event.source.getRoleName() if event.source is not None else None
+            events.append((event.type, source, event.detail1))
+
+        for kind in kinds:
+            self.pyatspi.Registry.registerEventListener(record, kind)
+        self.spin(1.0)
+        return events
+
+    def spin(self, seconds):
+        """Delivers the events that arrive during `seconds`."""
+        from gi.repository import GLib
+
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            while context.iteration(False):
+                pass
+            time.sleep(0.005)
+
     def find_app(self, name, seconds=30):
         """The registered application called `name` (case ignored), waiting for it to appear."""
         desktop = self.pyatspi.Registry.getDesktop(0)

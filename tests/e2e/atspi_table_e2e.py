@@ -2,7 +2,8 @@
 """The report list as a screen reader reads it: through AT-SPI on a private bus, the window's
 table is found by its role, its name and column headers read, a block appended by pressing the
 buttons through their accessible actions, and its cells compared with what armilo-cli prints
-for the same clicks. A row selected through AT-SPI is reported selected.
+for the same clicks; the block comes with one event, not one a cell. A row selected through
+AT-SPI is reported selected.
 
 Usage: atspi_table_e2e.py ARMILO ARMILO_CLI
 """
@@ -52,10 +53,16 @@ def main():
         first_family = next((b for b in buttons if "diatonie" in b.name), None)
         if summary is None or first_family is None:
             fail("the summary or the first '5: diatonie' button is not reachable", session)
+        events = session.listen("object:children-changed", "object:state-changed:selected")
         summary.queryAction().doAction(0)
         first_family.queryAction().doAction(0)
         if not wait_until(lambda: cells.nRows == len(rows), 10):
             fail(f"{cells.nRows} rows after the press, armilo-cli prints {len(rows)}")
+        session.spin(0.5)
+        # One event for the block, not one for each of its 150 cells.
+        added = [e for e in events if e[0] == "object:children-changed:add" and e[1] == "table"]
+        if len(added) != 1:
+            fail(f"{len(added)} children-changed events from the table for one block: {events}")
 
         for r, row in enumerate(rows):
             read = [cells.getAccessibleAt(r, c).name for c in range(cells.nColumns)]
@@ -74,6 +81,10 @@ def main():
             fail("selecting a row through AT-SPI was refused")
         if not (wait_until(lambda: cells.isRowSelected(2), 5) and cells.nSelectedRows == 1):
             fail("the row selected through AT-SPI is not reported selected")
+        session.spin(0.5)
+        selected = [e for e in events if e[0] == "object:state-changed:selected"]
+        if not 1 <= len(selected) <= 2:
+            fail(f"{len(selected)} selection events for one row selected: {events}")
         state = cells.getAccessibleAt(2, 1).getState()
         if not state.contains(session.pyatspi.STATE_SELECTED):
             fail("a cell of the selected row is not in the selected state")

@@ -186,6 +186,16 @@ void ReportList::appendRows(const QList<QStringList>& subItems, const ReportBloc
         inserted.setFirstRow(first);
         inserted.setLastRow(rows_.rowCount() - 1);
         QAccessible::updateAccessibility(&inserted);
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+        // Qt 6.4's AT-SPI bridge drops table-model events; the block's first cell, announced as
+        // a new child, tells a screen reader where the rows came.
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+        QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+        if (QAccessibleInterface* cell = cells ? cells->cellAt(first, 1) : nullptr) {
+            QAccessibleEvent created(cell, QAccessible::ObjectCreated);
+            QAccessible::updateAccessibility(&created);
+        }
+#endif
     }
 }
 

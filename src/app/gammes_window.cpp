@@ -18,6 +18,7 @@
 #include "report_table.h"
 #include "selection/catalogue.h"
 #include "selection/selection.h"
+#include "sound_control.h"
 #include "spelling/mode_table.h"
 #include "spelling/notation.h"
 #include "spelling/summary.h"
@@ -215,6 +216,9 @@ TGammes::TGammes(armilo::CalculatorState& state, QWidget* parent) : QWidget(pare
     new armilo::ui::FormScroller(this, QSize(controls.right() + 1 + controls.left(),
                                              controls.bottom() + 1 + controls.left()));
     AddSheetKeys(PCgamma);
+    // Context menus, double click and Escape for hearing modes; nothing loads until a play.
+    new armilo::ui::SoundControl(this, {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7},
+                                 ListView1);
 
     // Without a window manager the outer and the client rectangle are the same; with one,
     // fitFrameToStoredSize takes the frame off once its size is known.

@@ -1,0 +1,109 @@
+#include "sound_control.h"
+
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QKeySequence>
+#include <QMenu>
+#include <QShortcut>
+#include <algorithm>
+
+#include "sound/midi_file.h"
+#include "sound/synth/player.h"
+#include "sound/whole_file.h"
+#include "widgets/edit_box.h"
+#include "widgets/handler_guard.h"
+#include "widgets/report_list.h"
+
+namespace armilo::ui {
+namespace {}  // namespace
+
+SoundControl::SoundControl(QWidget* window, const QList<EditBox*>& summaryBoxes, ReportList* list)
+    : QObject(window), window_(window), summaryBoxes_(summaryBoxes), list_(list) {
+    setObjectName(QStringLiteral("sound"));
+    for (EditBox* box : summaryBoxes_) box->installEventFilter(this);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window_);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &SoundControl::stop);
+}
+
+SoundControl::~SoundControl() = default;
+
+void SoundControl::setStartedHook(std::function<void()> hook) {
+    const std::lock_guard lock(hookMutex_);
+    startedHook_ = std::move(hook);
+}
+
+void SoundControl::play(const std::vector<sound::ModePitches>& modes) {
+    if (modes.empty()) return;
+    if (!player_) {
+        sound::Player::Listener listener;
+        listener.started = [this] {
+            const std::lock_guard lock(hookMutex_);
+            if (startedHook_) startedHook_();
+        };
+        // The player's thread hands the message to the window's thread; `this` outlives the
+        // player, which joins its thread when destroyed.
+        listener.failed = [this](const sound::SoundError& error) {
+            const QString message = QString::fromStdString(error.message);
+            QMetaObject::invokeMethod(
+                this, [this, message] { showError(message); }, Qt::QueuedConnection);
+        };
+        player_ = std::make_unique<sound::Player>(std::move(listener));
+    }
+    player_->play(sound::ModeSequence(modes));
+}
+
+void SoundControl::stop() {
+    if (player_) player_->stop();
+}
+
+void SoundControl::showError(const QString& message) {
+    // Plays asked for while the box is up fail for the same reason: one box is enough.
+    if (errorShowing_) return;
+    errorShowing_ = true;
+    ShowErrorBox(window_, message);
+    errorShowing_ = false;
+}
+
+void SoundControl::exportMidi(const std::vector<sound::ModePitches>& modes) {
+    if (modes.empty()) return;
+    QFileDialog dialog(window_, QStringLiteral("Exporter en MIDI"),
+                       QDir::home().filePath(QStringLiteral("modes.mid")),
+                       QStringLiteral("Fichiers MIDI (*.mid *.midi)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("mid"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const std::string path = dialog.selectedFiles().first().toStdString();
+    const std::string bytes = sound::MidiFileBytes(sound::ModeSequence(modes));
+    if (const auto error = sound::ReplaceFileWith(path, bytes))
+        ShowErrorBox(window_, QString::fromStdString(*error));
+}
+
+bool SoundControl::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ContextMenu) {
+        const auto it = std::find(summaryBoxes_.begin(), summaryBoxes_.end(), watched);
+        if (it != summaryBoxes_.end()) {
+            showSummaryMenu(*it, static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SoundControl::showSummaryMenu(EditBox* box, const QPoint& globalPos) {
+    // The box's own menu, with the scale it shows to hear on top once it holds a summary line.
+    std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+    const auto notes = sound::SummaryNoteTexts(box->text().toStdString());
+    const auto mode = notes ? sound::ModeNotes(*notes) : std::nullopt;
+    if (mode) {
+        QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().first();
+        auto* listen = new QAction(QStringLiteral("Écouter la gamme"), menu.get());
+        connect(listen, &QAction::triggered, this, [this, m = *mode] { play({m}); });
+        menu->insertAction(first, listen);
+        if (first != nullptr) menu->insertSeparator(first);
+    }
+    menu->exec(globalPos);
+}
+
+}  // namespace armilo::ui

@@ -1,0 +1,61 @@
+// Hearing modes from the window: the summary boxes' and the report list's context menus, a
+// double click on a mode's row, Escape to stop. The synthesiser loads on the first play, on the
+// player's own thread, so neither the start-up nor a click waits for it.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "sound/pitch.h"
+
+class QMenu;
+class QPoint;
+
+namespace armilo::sound {
+class Player;
+struct SoundError;
+}  // namespace armilo::sound
+
+namespace armilo::ui {
+
+class EditBox;
+class ReportList;
+
+class SoundControl : public QObject {
+    Q_OBJECT
+
+  public:
+    SoundControl(QWidget* window, const QList<EditBox*>& summaryBoxes, ReportList* list);
+    ~SoundControl() override;
+
+    // Cuts what plays and plays `modes`, one after the other; returns at once.
+    void play(const std::vector<sound::ModePitches>& modes);
+    void stop();
+    // Asks for a file name, then writes `modes` there as a MIDI file.
+    void exportMidi(const std::vector<sound::ModePitches>& modes);
+
+    // Called on the player's thread each time a play's first note-on reached the synthesiser.
+    void setStartedHook(std::function<void()> hook);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void showSummaryMenu(EditBox* box, const QPoint& globalPos);
+    void showError(const QString& message);
+
+    QWidget* window_;
+    QList<EditBox*> summaryBoxes_;
+    ReportList* list_;
+    bool errorShowing_ = false;
+    std::mutex hookMutex_;
+    std::function<void()> startedHook_;
+    std::unique_ptr<sound::Player> player_;  // made on the first play
+};
+
+}  // namespace armilo::ui

@@ -1,8 +1,9 @@
 // Figures for hearing a mode from the real window (offscreen, playing through whatever sound
 // server PULSE_SERVER names): each prints one number, in milliseconds, on stdout.
 //
-//   sound_bench first      a fresh process's first « Écouter ce mode », from the click on the
-//                          entry to the first note-on reaching FluidSynth, SoundFont load included
+//   sound_bench first      a fresh process's first « Écouter la gamme » in Edit1's menu, from
+//                          the click on the entry to the first note-on reaching FluidSynth,
+//                          SoundFont load included
 //   sound_bench again N    the median of N later clicks, once the synthesiser is loaded
 //   sound_bench menu N     reference: the median of N clicks on a bare Qt menu entry, to its slot
 //   sound_bench load       reference: FluidSynth alone, a fresh synthesiser loading the SoundFont
@@ -84,7 +85,7 @@ struct Window {
         });
     }
 
-    // One click on « Écouter ce mode » on the first mode's row, to its first note-on.
+    // One click on « Écouter la gamme » in the first summary box's menu, to its first note-on.
     double listen() {
         {
             const std::lock_guard lock(mutex);

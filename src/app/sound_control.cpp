@@ -16,12 +16,25 @@
 #include "widgets/report_list.h"
 
 namespace armilo::ui {
-namespace {}  // namespace
+namespace {
+
+std::vector<std::string> Strings(const QStringList& texts) {
+    std::vector<std::string> strings;
+    strings.reserve(static_cast<std::size_t>(texts.size()));
+    for (const QString& text : texts) strings.push_back(text.toStdString());
+    return strings;
+}
+
+}  // namespace
 
 SoundControl::SoundControl(QWidget* window, const QList<EditBox*>& summaryBoxes, ReportList* list)
     : QObject(window), window_(window), summaryBoxes_(summaryBoxes), list_(list) {
     setObjectName(QStringLiteral("sound"));
     for (EditBox* box : summaryBoxes_) box->installEventFilter(this);
+    connect(list_, &ReportList::contextMenuAboutToShow, this, &SoundControl::addListEntries);
+    connect(list_, &ReportList::rowDoubleClicked, this, [this](int row) {
+        if (const auto mode = modeOfRow(row); mode && !list_->cell(row, 1).isEmpty()) play({*mode});
+    });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window_);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, &SoundControl::stop);
@@ -64,6 +77,59 @@ void SoundControl::showError(const QString& message) {
     errorShowing_ = true;
     ShowErrorBox(window_, message);
     errorShowing_ = false;
+}
+
+std::optional<sound::ModePitches> SoundControl::modeOfRow(int row) const {
+    if (row < 0 || row >= list_->rowCount()) return std::nullopt;
+    if (auto mode = sound::ModeRowNotes(Strings(list_->subItems(row)))) return mode;
+    // A formula row: no mode name, formula texts, below its mode's row in the same block.
+    if (row == 0 || !list_->cell(row, 1).isEmpty() || list_->cell(row, 3).isEmpty())
+        return std::nullopt;
+    if (list_->blockOf(row).firstRow != list_->blockOf(row - 1).firstRow) return std::nullopt;
+    return sound::ModeRowNotes(Strings(list_->subItems(row - 1)));
+}
+
+std::vector<sound::ModePitches> SoundControl::modesToExport(int row) const {
+    std::vector<sound::ModePitches> modes;
+    std::vector<int> rows;
+    for (int selected : list_->selectedRows()) rows.push_back(selected);
+    if (rows.empty()) {
+        const ReportBlock block = list_->blockOf(row);
+        for (int r = block.firstRow; block.firstRow >= 0 && r < block.firstRow + block.rowCount;
+             ++r)
+            rows.push_back(r);
+    }
+    // A mode's two rows both selected give it once.
+    int lastModeRow = -1;
+    for (int r : rows) {
+        const auto mode = modeOfRow(r);
+        if (!mode) continue;
+        const int modeRow = list_->cell(r, 1).isEmpty() ? r - 1 : r;
+        if (modeRow == lastModeRow) continue;
+        lastModeRow = modeRow;
+        modes.push_back(*mode);
+    }
+    return modes;
+}
+
+void SoundControl::addListEntries(QMenu* menu, int row) {
+    // Ours go first, above whatever else the menu offers.
+    QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().first();
+    bool added = false;
+    if (const auto mode = modeOfRow(row)) {
+        auto* listen = new QAction(QStringLiteral("Écouter ce mode"), menu);
+        connect(listen, &QAction::triggered, this, [this, m = *mode] { play({m}); });
+        menu->insertAction(first, listen);
+        added = true;
+    }
+    if (std::vector<sound::ModePitches> modes = modesToExport(row); !modes.empty()) {
+        auto* exportAction = new QAction(QStringLiteral("Exporter en MIDI…"), menu);
+        connect(exportAction, &QAction::triggered, this,
+                [this, modes = std::move(modes)] { exportMidi(modes); });
+        menu->insertAction(first, exportAction);
+        added = true;
+    }
+    if (added && first != nullptr) menu->insertSeparator(first);
 }
 
 void SoundControl::exportMidi(const std::vector<sound::ModePitches>& modes) {

@@ -39,6 +39,11 @@ class SoundControl : public QObject {
     // Asks for a file name, then writes `modes` there as a MIDI file.
     void exportMidi(const std::vector<sound::ModePitches>& modes);
 
+    // The mode of a report row: its own when it starts a mode, the one above for its formula row.
+    std::optional<sound::ModePitches> modeOfRow(int row) const;
+    // The modes of the selected rows, or else of the block that `row` belongs to.
+    std::vector<sound::ModePitches> modesToExport(int row) const;
+
     // Called on the player's thread each time a play's first note-on reached the synthesiser.
     void setStartedHook(std::function<void()> hook);
 
@@ -46,6 +51,7 @@ class SoundControl : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void addListEntries(QMenu* menu, int row);
     void showSummaryMenu(EditBox* box, const QPoint& globalPos);
     void showError(const QString& message);
 

@@ -10,9 +10,17 @@
 #include <functional>
 #include <memory>
 
+#include <QFileDialog>
+#include <fstream>
+#include <iterator>
+
+#include "../core/clicks.h"
 #include "french_translations.h"
 #include "gammes_window.h"
+#include "sound/midi_file.h"
+#include "sound_control.h"
 #include "widgets/edit_box.h"
+#include "widgets/report_list.h"
 
 namespace {
 
@@ -50,6 +58,9 @@ class SoundMenusTest : public QObject {
     void cleanup();
     void summaryBoxOffersTheScaleOnceItHoldsASummaryLine();
     void missingSoundFontShowsOneFrenchBoxAndTheWindowGoesOn();
+    void reportRowsOfferTheirModeAndTheBlock();
+    void exportWritesTheSelectedModesOrTheBlockUnderTheMouse();
+    void doubleClickPlaysAModesRowOnly();
 
   private:
     armilo::ui::EditBox* box(int number) const {
@@ -58,6 +69,41 @@ class SoundMenusTest : public QObject {
     void press(const char* name) {
         QTest::mouseClick(window_->findChild<QPushButton*>(QString::fromLatin1(name)),
                           Qt::LeftButton);
+    }
+
+    armilo::ui::ReportList* list() const {
+        return window_->findChild<armilo::ui::ReportList*>(QStringLiteral("ListView1"));
+    }
+    armilo::ui::SoundControl* sound() const {
+        return window_->findChild<armilo::ui::SoundControl*>(QStringLiteral("sound"));
+    }
+    // The texts of the report list's menu for `row`, with our entries and nothing clicked.
+    QStringList listMenu(int row) {
+        QMenu* menu = list()->showContextMenu(row, list()->mapToGlobal(QPoint(20, 40)));
+        if (menu == nullptr) return {};
+        const QStringList texts = Texts(menu);
+        menu->close();
+        return texts;
+    }
+    // Triggers `entry` of the list's menu for `row`.
+    void clickListEntry(int row, const QString& entry) {
+        QMenu* menu = list()->showContextMenu(row, list()->mapToGlobal(QPoint(20, 40)));
+        QVERIFY(menu != nullptr);
+        QAction* found = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text() == entry) found = action;
+        QVERIFY2(found != nullptr, qPrintable(entry));
+        menu->close();
+        found->trigger();
+    }
+    // The pitches of the tonice default block's modes (C major from mode I), from the core.
+    static std::vector<armilo::sound::ModePitches> DefaultBlockModes() {
+        armilo::testing::Clicks c;
+        c.show();
+        std::vector<armilo::sound::ModePitches> modes;
+        for (const armilo::ReportRow& row : c.table(0))
+            if (auto mode = armilo::sound::ModeRowNotes(row)) modes.push_back(*mode);
+        return modes;
     }
 
     std::unique_ptr<armilo::CalculatorState> state_;
@@ -132,6 +178,91 @@ void SoundMenusTest::missingSoundFontShowsOneFrenchBoxAndTheWindowGoesOn() {
     press("Bdiaton1");
     QTRY_VERIFY(window_->isVisible());
     QCOMPARE(box(1)->text(), QStringLiteral("Tonice  n° 01 .00. ( I )  C D E F G A B"));
+}
+
+void SoundMenusTest::reportRowsOfferTheirModeAndTheBlock() {
+    press("Baffiche");
+    press("Bdiaton1");
+    QCOMPARE(list()->rowCount(), 15);
+    const QString listen = QStringLiteral("Écouter ce mode");
+    const QString exportMidi = QStringLiteral("Exporter en MIDI…");
+    // A mode's row and its formula row: the mode and the block; the closing row: the block.
+    for (int row : {0, 1, 12, 13}) {
+        const QStringList texts = listMenu(row);
+        QVERIFY2(texts.size() >= 2, qPrintable(QString::number(row)));
+        QCOMPARE(texts.mid(0, 2), QStringList({listen, exportMidi}));
+    }
+    QVERIFY(!listMenu(14).contains(listen));
+    QVERIFY(listMenu(14).contains(exportMidi));
+    QVERIFY(!listMenu(-1).contains(listen));
+    QVERIFY(!listMenu(-1).contains(exportMidi));
+    // The formula row gives the mode above it: mode II crosses from B to C.
+    const auto modes = DefaultBlockModes();
+    QCOMPARE(sound()->modeOfRow(2), std::optional(modes[1]));
+    QCOMPARE(sound()->modeOfRow(3), std::optional(modes[1]));
+    QCOMPARE(modes[1], (armilo::sound::ModePitches{62, 64, 65, 67, 69, 71, 72, 74}));
+    QCOMPARE(sound()->modeOfRow(14), std::nullopt);
+}
+
+void SoundMenusTest::exportWritesTheSelectedModesOrTheBlockUnderTheMouse() {
+    press("Baffiche");
+    press("Bdiaton1");
+    press("Bdiaton1");  // a second block: the one under the mouse is taken, not both
+    const auto modes = DefaultBlockModes();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("modes.mid"));
+    const auto exportFrom = [&](int row) {
+        QString title;
+        QTimer answer;  // answers the file dialog as soon as it shows, as its Save button does
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            title = dialog->windowTitle();
+            dialog->selectFile(file);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        answer.start(10);
+        clickListEntry(row, QStringLiteral("Exporter en MIDI…"));
+        answer.stop();
+        if (title != QStringLiteral("Exporter en MIDI"))
+            return std::string("no dialog: ") + title.toStdString();
+        std::ifstream in(file.toStdString(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto bytes = [](std::vector<armilo::sound::ModePitches> chosen) {
+        return armilo::sound::MidiFileBytes(armilo::sound::ModeSequence(chosen));
+    };
+    QCOMPARE(exportFrom(20), bytes(modes));
+    // Rows 3 to 6: the formula row of mode II, both rows of mode III, mode IV's row.
+    list()->setCurrentRow(3);
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      list()->rowRect(6).center());
+    QCOMPARE(list()->selectedRows(), QList<int>({3, 4, 5, 6}));
+    QVERIFY(QFile::remove(file));  // or the dialog would ask whether to replace it
+    QCOMPARE(exportFrom(20), bytes({modes[1], modes[2], modes[3]}));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"modes.mid"}));
+}
+
+void SoundMenusTest::doubleClickPlaysAModesRowOnly() {
+    setenv("ARMILO_SOUNDFONT", "/nonexistent/none.sf2", 1);
+    press("Baffiche");
+    press("Bdiaton1");
+    int boxes = 0;
+    QTimer answer;  // a play that fails shows its box: that is how a play is seen here
+    connect(&answer, &QTimer::timeout, this, [&] {
+        if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++boxes;
+            shown->accept();
+        }
+    });
+    answer.start(10);
+    for (int row : {1, 14}) {  // a formula row, the closing row
+        QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, list()->rowRect(row).center());
+    }
+    QTest::qWait(300);
+    QCOMPARE(boxes, 0);
+    QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, list()->rowRect(2).center());
+    QTRY_COMPARE(boxes, 1);
 }
 
 QTEST_MAIN(SoundMenusTest)

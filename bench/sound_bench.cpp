@@ -1,9 +1,8 @@
 // Figures for hearing a mode from the real window (offscreen, playing through whatever sound
 // server PULSE_SERVER names): each prints one number, in milliseconds, on stdout.
 //
-//   sound_bench first      a fresh process's first « Écouter la gamme » in Edit1's menu, from
-//                          the click on the entry to the first note-on reaching FluidSynth,
-//                          SoundFont load included
+//   sound_bench first      a fresh process's first « Écouter ce mode », from the click on the
+//                          entry to the first note-on reaching FluidSynth, SoundFont load included
 //   sound_bench again N    the median of N later clicks, once the synthesiser is loaded
 //   sound_bench menu N     reference: the median of N clicks on a bare Qt menu entry, to its slot
 //   sound_bench load       reference: FluidSynth alone, a fresh synthesiser loading the SoundFont
@@ -44,7 +43,9 @@ double Median(std::vector<double> values) {
 // made, with `clicked` the moment just before it.
 void ClickMenuEntry(QWidget* widget, const QPoint& at, const QString& text,
                     Clock::time_point& clicked) {
+    bool done = false;
     QTimer::singleShot(0, widget, [&] {
+        done = true;
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (menu == nullptr) qFatal("no context menu");
         for (QAction* action : menu->actions()) {
@@ -59,6 +60,8 @@ void ClickMenuEntry(QWidget* widget, const QPoint& at, const QString& text,
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &event);
+    // A menu that pops up without a loop of its own is clicked from this one.
+    while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 struct Window {
@@ -85,15 +88,15 @@ struct Window {
         });
     }
 
-    // One click on « Écouter la gamme » in the first summary box's menu, to its first note-on.
+    // One click on « Écouter ce mode » on the first mode's row, to its first note-on.
     double listen() {
         {
             const std::lock_guard lock(mutex);
             hasStarted = false;
         }
         Clock::time_point clicked;
-        ClickMenuEntry(window.findChild<QWidget*>("Edit1"), {5, 5},
-                       QStringLiteral("Écouter la gamme"), clicked);
+        ClickMenuEntry(list->viewport(), list->rowRect(0).center(),
+                       QStringLiteral("Écouter ce mode"), clicked);
         std::unique_lock lock(mutex);
         if (!startedOne.wait_for(lock, std::chrono::seconds(10), [this] { return hasStarted; }))
             qFatal("nothing started: no SoundFont or no audio output?");

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Hearing a mode from the real window, through a real sound server: after the summary,
-# « Écouter la gamme » from Edit1's context menu; the null sink's monitor is recorded and the
-# eight pitches of the box's scale must sound in order, each within 5 cents. Then, with no
-# SoundFont, the same entry brings up one error box and the window goes on.
+# Hearing a mode from the real window, through a real sound server: after the summary and
+# « 5: diatonie », « Écouter ce mode » from the report list's context menu on mode II's row;
+# the null sink's monitor is recorded and the mode's eight pitches must sound in order, each
+# within 5 cents. Then, with no SoundFont, « Écouter la gamme » from Edit1's context menu
+# brings up one error box and the window goes on.
 # Usage: sound_e2e.sh ARMILO ARMILO_CLI PITCH_CHECK ARTEFACT_FOLDER
 set -euo pipefail
 armilo=$1
@@ -16,20 +17,25 @@ here=$(dirname "$0")
 xsession_start
 sound_server_start
 
-# The same clicks through the CLI give the rows the window shows: the scale of Edit1 is mode I.
-mode_row=$("$cli" --summary --table 1 --tsv | sed -n 1p)
+# The same clicks through the CLI give the rows the window shows; the third is mode II's, whose
+# notes pass from B to C.
+mode_row=$("$cli" --summary --table 1 --tsv | sed -n 3p)
 
-summary_then_menu() {
-    # Baffiche's middle, then a right click on Edit1 (8,352 361x21) and its first entry.
+summary() {  # Baffiche's middle
     xdotool mousemove --sync --window "$WID" 188 532 click 1
-    sleep 0.5
-    xdotool mousemove --sync --window "$WID" 188 362 click 3
     sleep 0.5
 }
 
 launch_window "$armilo"
-summary_then_menu
-import -window root "$artefacts/sound-summary-menu.png"
+summary
+# Bdiaton1 (368,352 81x17), then a click in the list (456,88 481x457) to give it the keys:
+# Home, two rows down, and the menu key opens the menu of mode II's row.
+xdotool mousemove --sync --window "$WID" 408 360 click 1
+sleep 0.5
+xdotool mousemove --sync --window "$WID" 696 200 click 1
+xdotool key Home Down Down Menu
+sleep 0.5
+import -window root "$artefacts/sound-list-menu.png"
 record_start "$WORK/played.wav"
 xdotool key Down Return
 # Eight quarter notes at 100 a minute, and the last one's release.
@@ -48,7 +54,11 @@ wait_for 20 sh -c "! kill -0 $APP" || { echo "FAIL: still running after the clos
 
 # No SoundFont: one error box naming what is missing, then the window goes on.
 ARMILO_SOUNDFONT="$WORK/none.sf2" launch_window "$armilo"
-summary_then_menu
+summary
+# A right click on Edit1 (8,352 361x21), its first entry.
+xdotool mousemove --sync --window "$WID" 188 362 click 3
+sleep 0.5
+import -window root "$artefacts/sound-summary-menu.png"
 xdotool key Down Return
 box=
 for _ in $(seq 100); do
@@ -67,4 +77,4 @@ wait_for 20 sh -c "! kill -0 $APP" || { echo "FAIL: still running after the clos
 status=0
 wait "$APP" || status=$?
 [ "$status" -eq 0 ] || { echo "FAIL: exit status $status"; exit 1; }
-echo "PASS: the scale sounded at its pitches; no SoundFont gave one error box"
+echo "PASS: mode II sounded at its pitches; no SoundFont gave one error box"

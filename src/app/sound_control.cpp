@@ -113,23 +113,17 @@ std::vector<sound::ModePitches> SoundControl::modesToExport(int row) const {
 }
 
 void SoundControl::addListEntries(QMenu* menu, int row) {
-    // Ours go first, above whatever else the menu offers.
-    QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().first();
-    bool added = false;
-    if (const auto mode = modeOfRow(row)) {
-        auto* listen = new QAction(QStringLiteral("Écouter ce mode"), menu);
-        connect(listen, &QAction::triggered, this, [this, m = *mode] { play({m}); });
-        menu->insertAction(first, listen);
-        added = true;
+    // Ours come after the list's own entries, set apart.
+    const auto mode = modeOfRow(row);
+    std::vector<sound::ModePitches> modes = modesToExport(row);
+    if ((mode || !modes.empty()) && !menu->actions().isEmpty()) menu->addSeparator();
+    if (mode) {
+        menu->addAction(QStringLiteral("Écouter ce mode"), this, [this, m = *mode] { play({m}); });
     }
-    if (std::vector<sound::ModePitches> modes = modesToExport(row); !modes.empty()) {
-        auto* exportAction = new QAction(QStringLiteral("Exporter en MIDI…"), menu);
-        connect(exportAction, &QAction::triggered, this,
-                [this, modes = std::move(modes)] { exportMidi(modes); });
-        menu->insertAction(first, exportAction);
-        added = true;
+    if (!modes.empty()) {
+        menu->addAction(QStringLiteral("Exporter en MIDI…"), this,
+                        [this, modes = std::move(modes)] { exportMidi(modes); });
     }
-    if (added && first != nullptr) menu->insertSeparator(first);
 }
 
 void SoundControl::exportMidi(const std::vector<sound::ModePitches>& modes) {

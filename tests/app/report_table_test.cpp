@@ -38,6 +38,13 @@ using namespace armilo::ui_test;
 
 namespace {
 
+// The entry of `menu` named `text`; other code adds entries of its own to the list's menu.
+QAction* EntryOf(QMenu* menu, const QString& text) {
+    for (QAction* action : menu->actions())
+        if (action->text() == text) return action;
+    qFatal("no menu entry %s", qPrintable(text));
+}
+
 // What armilo-cli prints for `args`.
 QString Cli(const std::vector<std::string>& args) {
     std::ostringstream out, err;
@@ -258,8 +265,10 @@ void ReportTableTest::menuEntriesFollowTheList_data() {
     QTest::addColumn<bool>("withSelection");
     QTest::addColumn<QList<bool>>("enabled");
     QTest::newRow("empty list") << false << false << QList<bool>{false, false, false, false};
-    QTest::newRow("rows, none selected") << true << false << QList<bool>{false, true, true, true};
-    QTest::newRow("a row selected") << true << true << QList<bool>{true, true, true, true};
+    QTest::newRow("rows, none selected")
+        << true << false << QList<bool>{false, true, true, true, true, true};
+    QTest::newRow("a row selected")
+        << true << true << QList<bool>{true, true, true, true, true, true};
 }
 
 void ReportTableTest::menuEntriesFollowTheList() {
@@ -277,8 +286,13 @@ void ReportTableTest::menuEntriesFollowTheList() {
         texts << action->text();
         states << action->isEnabled();
     }
-    QCOMPARE(texts, (QStringList{"Copier", "Tout sélectionner", "Enregistrer le tableau sous…",
-                                 "Effacer le tableau"}));
+    QStringList expected{"Copier", "Tout sélectionner", "Enregistrer le tableau sous…",
+                         "Effacer le tableau"};
+    // The current row is a mode's: the sound entries follow.
+    if (withRows)
+        expected << "Écouter ce mode"
+                 << "Exporter en MIDI…";
+    QCOMPARE(texts, expected);
     QCOMPARE(states, enabled);
     if (withRows) {
         menu->actions()[1]->trigger();  // « Tout sélectionner »
@@ -294,7 +308,7 @@ void ReportTableTest::clearingEmptiesOnlyTheList() {
     const QString firstRow = list()->subItems(0).join('|');
     const auto clearAnswering = [&](QMessageBox::StandardButton answer) {
         QString question;
-        AnswerModals([&] { openMenu()->actions().last()->trigger(); },
+        AnswerModals([&] { EntryOf(openMenu(), "Effacer le tableau")->trigger(); },
                      [&](QWidget& modal) {
                          auto* box = qobject_cast<QMessageBox*>(&modal);
                          QVERIFY(box != nullptr);
@@ -339,7 +353,7 @@ void ReportTableTest::saveWritesEveryRowBySuffix() {
     const QString path = folder.filePath(name);
 
     QStringList dialogTexts;
-    AnswerModals([&] { openMenu()->actions()[3]->trigger(); },
+    AnswerModals([&] { EntryOf(openMenu(), "Enregistrer le tableau sous…")->trigger(); },
                  [&](QWidget& modal) {
                      auto* dialog = qobject_cast<QFileDialog*>(&modal);
                      QVERIFY(dialog != nullptr);

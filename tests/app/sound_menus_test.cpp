@@ -186,11 +186,12 @@ void SoundMenusTest::reportRowsOfferTheirModeAndTheBlock() {
     QCOMPARE(list()->rowCount(), 15);
     const QString listen = QStringLiteral("Écouter ce mode");
     const QString exportMidi = QStringLiteral("Exporter en MIDI…");
-    // A mode's row and its formula row: the mode and the block; the closing row: the block.
+    // A mode's row and its formula row: the mode and the block, after the list's own entries;
+    // the closing row: the block.
     for (int row : {0, 1, 12, 13}) {
         const QStringList texts = listMenu(row);
-        QVERIFY2(texts.size() >= 2, qPrintable(QString::number(row)));
-        QCOMPARE(texts.mid(0, 2), QStringList({listen, exportMidi}));
+        QVERIFY2(texts.size() >= 3, qPrintable(QString::number(row)));
+        QCOMPARE(texts.mid(texts.size() - 3), QStringList({"|", listen, exportMidi}));
     }
     QVERIFY(!listMenu(14).contains(listen));
     QVERIFY(listMenu(14).contains(exportMidi));

@@ -21,6 +21,15 @@ sound_server_start
 # notes pass from B to C.
 mode_row=$("$cli" --summary --table 1 --tsv | sed -n 3p)
 
+# open_menu KEYS...: sends the keys that open a context menu and waits until it shows.
+open_menu() {
+    local before
+    before=$(xdotool search --onlyvisible --class armilo 2>/dev/null | wc -l)
+    xdotool key "$@"
+    wait_for 10 sh -c "[ \$(xdotool search --onlyvisible --class armilo | wc -l) -gt $before ]" \
+        || { echo "FAIL: no context menu"; exit 1; }
+}
+
 summary() {  # Baffiche's middle
     xdotool mousemove --sync --window "$WID" 188 532 click 1
     sleep 0.5
@@ -33,11 +42,12 @@ summary
 xdotool mousemove --sync --window "$WID" 408 360 click 1
 sleep 0.5
 xdotool mousemove --sync --window "$WID" 696 200 click 1
-xdotool key Home Down Down Menu
-sleep 0.5
+xdotool key Home Down Down
+open_menu Menu
 import -window root "$artefacts/sound-list-menu.png"
 record_start "$WORK/played.wav"
-xdotool key Down Return
+# Ours are the menu's last two entries: Up twice from the bottom is « Écouter ce mode ».
+xdotool key Up Up Return
 # Eight quarter notes at 100 a minute, and the last one's release.
 sleep 6.5
 record_stop

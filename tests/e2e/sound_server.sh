@@ -16,6 +16,11 @@ sound_server_start() {
     export PULSE_CLIENTCONFIG=/dev/null
     wait_for 20 pactl info || { echo "PulseAudio did not start"; cat "$WORK/pulseaudio.log"; exit 1; }
     pactl set-default-sink armilo_null
+    # Silence played all along keeps the sink running, so its monitor records from the moment a
+    # recorder starts, not from the first sound (which would cut the first note's attack).
+    pacat --playback --device=armilo_null --format=s16le --rate=44100 --channels=2 </dev/zero \
+        2>>"$WORK/pacat.log" &
+    XSESSION_PIDS+=($!)
 }
 
 # record_start FILE: records the null sink's monitor into FILE (16-bit WAV); sets RECORDER.
@@ -24,7 +29,9 @@ record_start() {
         --channels=2 "$1" 2>>"$WORK/parecord.log" &
     RECORDER=$!
     XSESSION_PIDS+=("$RECORDER")
-    wait_for 10 test -s "$1" || { echo "parecord did not start"; cat "$WORK/parecord.log"; exit 1; }
+    # The header comes at once, the samples once the stream runs: wait for a tenth of a second.
+    wait_for 10 sh -c "[ \$(stat -c %s '$1') -gt 17640 ]" \
+        || { echo "parecord did not start"; cat "$WORK/parecord.log"; exit 1; }
 }
 
 # record_stop: ends the recording, letting parecord finish its file.

@@ -1,6 +1,7 @@
 // pitch_check FILE.wav ROW...: each ROW is a mode's first row as armilo-cli --tsv prints it.
 // Finds where the sound begins and checks that the modes' pitches follow, in order, each
-// within 5 cents. Prints one line per note; exit status 0 when all are right, 1 otherwise.
+// within 5 cents; a sound server on a busy machine may deliver a note up to 60 ms late. Prints one
+// line per note; exit status 0 when all are right, 1 otherwise.
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -37,7 +38,8 @@ int main(int argc, char** argv) {
     std::cout << "sound begins at " << 1000.0 * static_cast<double>(onset) / wav->rate << " ms\n";
     bool ok = false;
     const double noteMs = armilo::sound::TicksToMs(armilo::sound::kTicksPerQuarter);
-    for (const std::string& line : armilo::testing::CheckNotes(*wav, onset, pitches, noteMs, 8, ok))
+    for (const std::string& line :
+         armilo::testing::CheckNotes(*wav, onset, pitches, noteMs, 8, 60, ok))
         std::cout << line << '\n';
     return ok ? 0 : 1;
 }

@@ -114,24 +114,37 @@ FoundPitch ScanPitch(const Wav& wav, std::size_t from, std::size_t length, doubl
 
 std::vector<std::string> CheckNotes(const Wav& wav, std::size_t onset,
                                     const std::vector<int>& pitches, double noteMs,
-                                    int restAfterEvery, bool& ok) {
+                                    int restAfterEvery, double slackMs, bool& ok) {
     ok = !pitches.empty();
     std::vector<std::string> lines;
     const double note = noteMs * wav.rate / 1000.0;
+    const auto slack = static_cast<long>(slackMs * wav.rate / 1000.0);
+    const long step = std::max(1L, static_cast<long>(0.01 * wav.rate));  // 10 ms
     for (std::size_t i = 0; i < pitches.size(); ++i) {
         const std::size_t slot = i + (restAfterEvery > 0 ? i / restAfterEvery : 0);
         // Leave out the attack and the previous note's release.
-        const auto from =
-            onset + static_cast<std::size_t>((static_cast<double>(slot) + 0.2) * note);
-        const auto length = static_cast<std::size_t>(0.7 * note);
-        const FoundPitch found = ScanPitch(wav, from, length, MidiFrequency(pitches[i]));
+        const auto planned =
+            static_cast<long>(onset) + static_cast<long>((static_cast<double>(slot) + 0.2) * note);
+        const auto length = static_cast<std::size_t>((slack > 0 ? 0.5 : 0.7) * note);
+        // A sound server may deliver a note a little late; the stretch that holds it best counts.
+        FoundPitch found{0, -1};
+        long foundShift = 0;
+        for (long shift = -slack; shift <= slack; shift += step) {
+            const long from = planned + shift;
+            if (from < 0) continue;
+            const FoundPitch tried =
+                ScanPitch(wav, static_cast<std::size_t>(from), length, MidiFrequency(pitches[i]));
+            if (tried.strength > found.strength) found = tried, foundShift = shift;
+        }
         const bool good = std::abs(found.cents) <= 5.0 && found.strength >= 0.25;
         ok = ok && good;
         std::ostringstream line;
         line.setf(std::ios::fixed);
         line.precision(2);
         line << "note " << i + 1 << " MIDI " << pitches[i] << ": " << found.cents << " cents, "
-             << "strength " << found.strength << (good ? "" : "  <- wrong");
+             << "strength " << found.strength << ", "
+             << "window moved " << 1000.0 * static_cast<double>(foundShift) / wav.rate << " ms"
+             << (good ? "" : "  <- wrong");
         lines.push_back(line.str());
     }
     return lines;

@@ -49,7 +49,7 @@ TEST(WavExport, EveryNoteSoundsAtItsSpelledPitchInOrder) {
     EXPECT_EQ(read->rate, 44100);
     bool ok = false;
     const auto lines =
-        testing::CheckNotes(*read, 0, pitches, sound::TicksToMs(sound::kTicksPerQuarter), 8, ok);
+        testing::CheckNotes(*read, 0, pitches, sound::TicksToMs(sound::kTicksPerQuarter), 8, 0, ok);
     std::string report;
     for (const std::string& line : lines) report += line + '\n';
     EXPECT_TRUE(ok) << report;

@@ -102,10 +102,10 @@ class FluidLive final : public LiveSynth {
   public:
     SynthStatus open(const char* soundfont, std::string* detail) {
         engine_.makeSettings();
-        // About 90 ms of buffer: a busy machine still feeds the server in time, and a gap
+        // About 140 ms of buffer: a busy machine still feeds the server in time, and a gap
         // would stretch the sequencer's clock, which counts rendered samples.
-        fluid_settings_setint(engine_.settings, "audio.period-size", 512);
-        fluid_settings_setint(engine_.settings, "audio.periods", 8);
+        fluid_settings_setint(engine_.settings, "audio.period-size", 1024);
+        fluid_settings_setint(engine_.settings, "audio.periods", 6);
         if (!engine_.load(soundfont, detail)) return SynthStatus::SoundFontUnreadable;
         std::string tried;
         for (const char* name : kAudioDrivers) {

@@ -2,7 +2,7 @@
 # Hearing a mode from the real window, through a real sound server: after the summary and
 # « 5: diatonie », « Écouter ce mode » from the report list's context menu on mode II's row;
 # the null sink's monitor is recorded and the mode's eight pitches must sound in order, each
-# within 5 cents. Then, with no SoundFont, « Écouter la gamme » from Edit1's context menu
+# within 5 cents; played again, Escape silences it. Then, with no SoundFont, « Écouter la gamme » from Edit1's context menu
 # brings up one error box and the window goes on.
 # Usage: sound_e2e.sh ARMILO ARMILO_CLI PITCH_CHECK ARTEFACT_FOLDER
 set -euo pipefail
@@ -58,6 +58,17 @@ if ! "$pitch_check" "$WORK/played.wav" "$mode_row" >"$artefacts/pitches.txt"; th
     exit 1
 fi
 cat "$artefacts/pitches.txt"
+
+# Escape a second into the same mode played again: silence well before its end.
+record_start "$WORK/stopped.wav"
+open_menu Menu
+xdotool key Up Up Return
+sleep 1.2
+xdotool key Escape
+sleep 2
+record_stop
+"$pitch_check" "$WORK/stopped.wav" --quiet-after 2200 \
+    || { echo "FAIL: the mode went on sounding after Escape"; exit 1; }
 kill -0 "$APP" || { echo "FAIL: the window ended"; exit 1; }
 wmctrl -i -c "$WID"
 wait_for 20 sh -c "! kill -0 $APP" || { echo "FAIL: still running after the close request"; exit 1; }

@@ -1,7 +1,12 @@
+// pitch_check FILE.wav --quiet-after MS: checks that from MS milliseconds after the sound began
+// to the end, nothing louder than a hundredth of the loudest sample sounds (a play cut short).
 // pitch_check FILE.wav ROW...: each ROW is a mode's first row as armilo-cli --tsv prints it.
 // Finds where the sound begins and checks that the modes' pitches follow, in order, each
 // within 5 cents; a sound server on a busy machine may deliver a note up to 60 ms late. Prints one
 // line per note; exit status 0 when all are right, 1 otherwise.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -20,6 +25,19 @@ int main(int argc, char** argv) {
     if (!wav) {
         std::cerr << "pitch_check: " << argv[1] << " is no 16-bit PCM WAV file\n";
         return 2;
+    }
+    if (std::string(argv[2]) == "--quiet-after" && argc == 4) {
+        const std::size_t onset = armilo::testing::Onset(*wav);
+        const auto from = onset + static_cast<std::size_t>(std::atof(argv[3]) * wav->rate / 1000);
+        double loudest = 0, after = 0;
+        for (std::size_t i = 0; i < wav->samples.size(); ++i) {
+            const double x = std::abs(wav->samples[i]);
+            loudest = std::max(loudest, x);
+            if (i >= from) after = std::max(after, x);
+        }
+        std::cout << "loudest " << loudest << ", loudest from " << argv[3] << " ms on " << after
+                  << '\n';
+        return loudest > 0 && from < wav->samples.size() && after < loudest / 100 ? 0 : 1;
     }
     std::vector<int> pitches;
     for (int a = 2; a < argc; ++a) {

@@ -29,8 +29,8 @@ double MidiFrequency(int midi);
 
 // Checks that `pitches` sound one after the other from `onset`, `noteMs` apart, with
 // `restAfterEvery` notes followed by a rest of one note; each note's stretch may lie up to
-// `slackMs` off its place, for a sound server that delivers a note a little late. Returns one line per note, and sets `ok` to false
-// unless each is within 5 cents and clearly present.
+// `slackMs` off its place, for a sound server that delivers a note a little late. Returns one line
+// per note, and sets `ok` to false unless each is within 5 cents and clearly present.
 std::vector<std::string> CheckNotes(const Wav& wav, std::size_t onset,
                                     const std::vector<int>& pitches, double noteMs,
                                     int restAfterEvery, double slackMs, bool& ok);

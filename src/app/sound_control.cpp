@@ -3,9 +3,8 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QMenu>
-#include <QShortcut>
 #include <algorithm>
 
 #include "sound/midi_file.h"
@@ -35,9 +34,8 @@ SoundControl::SoundControl(QWidget* window, const QList<EditBox*>& summaryBoxes,
     connect(list_, &ReportList::rowDoubleClicked, this, [this](int row) {
         if (const auto mode = modeOfRow(row); mode && !list_->cell(row, 1).isEmpty()) play({*mode});
     });
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window_);
-    escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, this, &SoundControl::stop);
+    // Escape that nothing in the window took stops the sound; the window's dialogs keep theirs.
+    window_->installEventFilter(this);
 }
 
 SoundControl::~SoundControl() = default;
@@ -141,6 +139,12 @@ void SoundControl::exportMidi(const std::vector<sound::ModePitches>& modes) {
 }
 
 bool SoundControl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        stop();
+        return false;
+    }
     if (event->type() == QEvent::ContextMenu) {
         const auto it = std::find(summaryBoxes_.begin(), summaryBoxes_.end(), watched);
         if (it != summaryBoxes_.end()) {

@@ -398,7 +398,10 @@ class SequenceRun {
                         for (QWidget* widget : QApplication::topLevelWidgets())
                             if (auto* menu = qobject_cast<QMenu*>(widget);
                                 menu && menu->isVisible()) {
-                                clear = menu->actions().last();
+                                // Other entries follow the list's own: find it by name.
+                                for (QAction* action : menu->actions())
+                                    if (action->text() == QStringLiteral("Effacer le tableau"))
+                                        clear = action;
                                 menu->close();
                                 break;
                             }

@@ -3,7 +3,7 @@
 table is found by its role, its name and column headers read, a block appended by pressing the
 buttons through their accessible actions, and its cells compared with what armilo-cli prints
 for the same clicks; the block comes with one event, not one a cell. A row selected through
-AT-SPI is reported selected.
+AT-SPI is reported selected, and the arrow keys move the focus from cell to cell.
 
 Usage: atspi_table_e2e.py ARMILO ARMILO_CLI
 """
@@ -32,7 +32,7 @@ def main():
     lines = [line.split("\t") for line in expected.rstrip("\n").split("\n")]
     header, rows = lines[0], lines[1:]
 
-    with Session() as session:
+    with Session(window_manager=True) as session:
         app_process = session.launch([armilo])
         app = session.find_app("armilo")
         table = session.find(app, role="table")
@@ -53,7 +53,8 @@ def main():
         first_family = next((b for b in buttons if "diatonie" in b.name), None)
         if summary is None or first_family is None:
             fail("the summary or the first '5: diatonie' button is not reachable", session)
-        events = session.listen("object:children-changed", "object:state-changed:selected")
+        events = session.listen("object:children-changed", "object:state-changed:selected",
+                                "focus")
         summary.queryAction().doAction(0)
         first_family.queryAction().doAction(0)
         if not wait_until(lambda: cells.nRows == len(rows), 10):
@@ -88,6 +89,27 @@ def main():
         state = cells.getAccessibleAt(2, 1).getState()
         if not state.contains(session.pyatspi.STATE_SELECTED):
             fail("a cell of the selected row is not in the selected state")
+
+        # By keyboard: the list takes the focus, and the focus follows the current row as the
+        # arrows move it, cell by cell as a screen reader reads it.
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Armilo$",
+                        "windowactivate", "--sync"], env=session.env, check=True,
+                       capture_output=True, timeout=20)
+        if not table.queryComponent().grabFocus():
+            fail("the table refused the focus")
+        if not wait_until(lambda: cells.getAccessibleAt(2, 1).getState().contains(
+                session.pyatspi.STATE_FOCUSED), 5):
+            fail("the table took the focus, but the current row 2 is not the focused one")
+        events.clear()
+        subprocess.run(["xdotool", "key", "--delay", "50", "Down", "Down"], env=session.env,
+                       check=True)
+        focused = wait_until(lambda: cells.getAccessibleAt(4, 1).getState().contains(
+            session.pyatspi.STATE_FOCUSED), 5)
+        session.spin(0.3)
+        if not focused:
+            fail("after two Down keys from row 2, row 4 is not the focused one")
+        if not any(e[0] == "focus:" and e[1] == "table cell" for e in events):
+            fail(f"no focus event from a cell while the arrows moved: {events}")
 
         if app_process.poll() is not None:
             fail(f"armilo ended with status {app_process.returncode}", session)

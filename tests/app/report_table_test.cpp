@@ -1,5 +1,8 @@
 // The report list of the real window as a table: select, copy, the context menu, clear and
 // save, compared with what armilo-cli prints for the same clicks.
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QClipboard>
@@ -10,6 +13,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -101,6 +105,20 @@ QList<QStringList> ParseTsv(const QString& text) {
     if (lines.last().isEmpty()) lines.removeLast();
     for (const QString& line : lines) records << line.split('\t');
     return records;
+}
+
+// Sets or clears the immutable flag of a folder, which even root cannot write into.
+bool SetImmutable(const QString& folder, bool on) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
 }
 
 QByteArray Contents(const QString& path) {
@@ -406,15 +424,22 @@ void ReportTableTest::failedSaveKeepsTheEarlierFile() {
     QFile file(kept);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
     file.close();
+    const auto unlock = qScopeGuard([&] {
+        if (kind == "read-only" && geteuid() == 0) SetImmutable(folder.path(), false);
+        QFile::setPermissions(folder.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
     if (kind == "folder") {
         target = folder.filePath("sub.csv");
         QVERIFY(QDir(folder.path()).mkdir("sub.csv"));
     } else if (kind == "file-parent") {
         target = kept + "/modes.csv";
     } else {
-        if (geteuid() == 0) QSKIP("root writes into a read-only folder");
         target = kept;
         QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+        // Root writes into a folder without write permission; an immutable one stops it too.
+        if (geteuid() == 0 && !SetImmutable(folder.path(), true))
+            QSKIP("root, and the file system refuses the immutable flag");
     }
 
     QStringList messages;
@@ -427,7 +452,6 @@ void ReportTableTest::failedSaveKeepsTheEarlierFile() {
                      QCOMPARE(box->icon(), QMessageBox::Critical);
                      box->button(QMessageBox::Ok)->click();
                  });
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!saved);
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].contains(QDir::toNativeSeparators(target)) && messages[0].contains(reason),

@@ -291,8 +291,10 @@ void TGammes::createControls() {
     const auto& report = Tables::kReport;
     ListView1 = Placed<ReportList>(report.name, report.place, report.font, this, columns);
     ListView1->setBorderWidth(Tables::kReportBorderWidth);
-    ListView1->setAccessibleName(Lc5nq->text());  // a screen reader names it after its step
-    new ReportTable(ListView1);                   // its menu, copy, save and clear
+    // A screen reader names the list after its step label; a buddy costs no accessibility
+    // lookup at start-up, where setting a name would resolve the list's interface.
+    Lc5nq->setBuddy(ListView1);
+    new ReportTable(ListView1);  // its menu, copy, save and clear
 }
 
 void TGammes::connectHandlers() {

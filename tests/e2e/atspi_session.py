@@ -141,6 +141,10 @@ class Session:
 
         if self.window_manager:
             self._spawn(["openbox", "--sm-disable"], "openbox.log")
+            # A window mapped before openbox manages the screen is never framed, and so can
+            # never be activated: wait until it owns the WM_S0 selection.
+            if not wait_until(self._window_manager_ready, 20):
+                raise RuntimeError("openbox did not start:\n" + self.log("openbox.log"))
 
         # pyatspi reads the buses from the environment when it loads.
         os.environ.update({k: self.env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
@@ -148,6 +152,11 @@ class Session:
         if not wait_until(self._accessibility_bus, 20):
             raise RuntimeError("the accessibility bus did not come up:\n" +
                                self.log("at-spi-bus-launcher.log"))
+
+    def _window_manager_ready(self):
+        probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                               capture_output=True, text=True)
+        return probe.returncode == 0 and "window id" in probe.stdout
 
     def _accessibility_bus(self):
         probe = subprocess.run(

@@ -28,8 +28,8 @@ bash --norc --noprofile -s "$script" "${cases[@]}" <<'INNER'
 set -u
 source "$1"
 shift
-spec=$(complete -p armilo-cli) || { echo "FAIL: nothing registered for armilo-cli"; exit 1; }
-function=$(sed -n 's/.*-F \([^ ]*\) .*/\1/p' <<<"$spec")
+registered=$(complete -p armilo-cli) || { echo "FAIL: nothing registered for armilo-cli"; exit 1; }
+function=$(sed -n 's/.*-F \([^ ]*\) .*/\1/p' <<<"$registered")
 failed=0
 while [ $# -gt 0 ]; do
     # The extra "|" keeps a trailing empty word ("--table|": TAB after a blank).

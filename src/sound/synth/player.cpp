@@ -31,13 +31,17 @@ bool Readable(const std::string& path) {
 
 SoundError Error(SoundError::Kind kind, std::string message) { return {kind, std::move(message)}; }
 
-// Where the module lies: beside the installed programs, else in the build tree.
+// Where the module lies: beside the installed programs; for a program run from the build tree,
+// the tree's own module. An installed program never looks into the folder it was built in,
+// which on another machine may hold anything.
 std::vector<std::string> ModulePlaces() {
     std::vector<std::string> places;
     std::error_code error;
     const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) places.push_back((program.parent_path() / ARMILO_SYNTH_MODULE_RELATIVE).string());
-    places.emplace_back(ARMILO_SYNTH_MODULE_BUILD);
+    if (error) return places;
+    places.push_back((program.parent_path() / ARMILO_SYNTH_MODULE_RELATIVE).string());
+    const std::string tree = ARMILO_BUILD_TREE "/";
+    if (program.string().starts_with(tree)) places.emplace_back(ARMILO_SYNTH_MODULE_BUILD);
     return places;
 }
 

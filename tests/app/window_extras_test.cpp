@@ -3,6 +3,7 @@
 // error box's title and keys, the hint on a click that shows nothing, and `armilo --help`.
 #include <QAccessible>
 #include <QApplication>
+#include <QColorSpace>
 #include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -56,6 +57,8 @@ class WindowExtrasTest : public QObject {
     void everyControlOnShowHasItsOwnName();
     void placeInsideTheWorkArea_data();
     void placeInsideTheWorkArea();
+    void windowIconHoldsEveryPicture_data();
+    void windowIconHoldsEveryPicture();
 
   private:
     template <class T>
@@ -361,6 +364,31 @@ void WindowExtrasTest::placeInsideTheWorkArea() {
     QFETCH(QRect, available);
     QFETCH(QRect, placed);
     QCOMPARE(armilo::ui::PlaceInside(QRect(49, 153, 963, 582), available), placed);
+}
+
+void WindowExtrasTest::windowIconHoldsEveryPicture_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("32, stored") << 32 << QStringLiteral(ARMILO_STORED_ICON);
+    for (int size : {48, 64, 128, 256})
+        QTest::addRow("%d, rendered", size)
+            << size
+            << QStringLiteral(ARMILO_RENDERED_ICONS "/%1x%1/org.armilo.Armilo.png").arg(size);
+}
+
+void WindowExtrasTest::windowIconHoldsEveryPicture() {
+    // The window reads ready pixels written at build time: they must be the PNG files' pixels.
+    QFETCH(int, size);
+    QFETCH(QString, picture);
+    const QIcon icon = window_->windowIcon();
+    QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+    const QImage expected(picture);
+    QCOMPARE(expected.size(), QSize(size, size));
+    // As a pixmap made from the decoded file, which is what the window system is given. The
+    // file's colour space tag is left out: nothing converts the icon by it.
+    QImage want = QPixmap::fromImage(expected).toImage();
+    want.setColorSpace(QColorSpace());
+    QCOMPARE(icon.pixmap(QSize(size, size), 1.0).toImage(), want);
 }
 
 int main(int argc, char* argv[]) {

@@ -12,14 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_session import Session, wait_until  # noqa: E402
-
-
-def fail(message, session=None):
-    print("FAIL: " + message)
-    if session is not None:
-        print(session.log("app.log"))
-    sys.exit(1)
+from atspi_session import Session, fail, wait_until  # noqa: E402
 
 
 def focusable_on_show(session, root):

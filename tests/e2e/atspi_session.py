@@ -24,10 +24,19 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
 LAUNCHER_PATHS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
+
+
+def fail(message, session=None):
+    """Ends a check: the reason, and the program's own output when a session is given."""
+    print("FAIL: " + message)
+    if session is not None:
+        print(session.log("app.log"))
+    sys.exit(1)
 
 
 def wait_until(condition, seconds=20.0, step=0.1):

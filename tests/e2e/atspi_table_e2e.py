@@ -14,14 +14,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_session import Session, wait_until  # noqa: E402
-
-
-def fail(message, session=None):
-    print("FAIL: " + message)
-    if session is not None:
-        print(session.log("app.log"))
-    sys.exit(1)
+from atspi_session import Session, fail, wait_until  # noqa: E402
 
 
 def main():

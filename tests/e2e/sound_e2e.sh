@@ -83,7 +83,8 @@ import -window root "$artefacts/sound-summary-menu.png"
 xdotool key Down Return
 box=
 for _ in $(seq 100); do
-    box=$({ xdotool search --onlyvisible --name '^Armilo$' 2>/dev/null || true; } | grep -vx "$WID" | head -n1)
+    # No box yet is an empty answer, not an error: grep finds nothing until the box shows.
+    box=$(xdotool search --onlyvisible --name '^Armilo$' 2>/dev/null | grep -vx "$WID" | head -n1 || true)
     [ -n "$box" ] && break
     sleep 0.1
 done

@@ -151,25 +151,27 @@ Widget* Placed(std::string_view name, const Place& place, const Font& font, QWid
     return control;
 }
 
-// What produced the block `rows` of the button of `family`, and the sentence that says so:
+// What produced the block of `modes` of the button of `family`, and the sentence that says so:
 // « tonale 02 -2.. sur D, mode II ».
 ReportBlockSource BlockSourceOf(const armilo::CalculatorState& state, int family,
-                                const std::vector<armilo::ReportRow>& rows) {
+                                std::vector<armilo::SpelledMode> modes) {
     ReportBlockSource source;
     source.family = family;
     if (family >= 0 && family < armilo::kFamilyCount) {
         source.familyName = Text(armilo::Families()[static_cast<std::size_t>(family)].name);
         source.label = Text(state.ScaleLabels[static_cast<std::size_t>(family)]);
     }
-    // What the block shows first: its mode's name, and the letter of its first note, which is
-    // the tonic the last summary spelled it on (its sign comes before the letter).
-    if (!rows.empty() && !rows.front().empty()) source.mode = Text(rows.front()[0]);
-    if (!rows.empty() && rows.front().size() > 2 && !rows.front()[2].empty())
-        source.tonic = Text(rows.front()[2]).trimmed().right(1);
+    // What the block shows first: its mode, and the letter of its first note, which is the
+    // tonic the last summary spelled it on.
+    if (!modes.empty()) {
+        source.mode = Text(modes.front().name);
+        source.tonic = Text(armilo::CharAt(armilo::LetterOrder, modes.front().notes[0].letter + 1));
+    }
     if (source.tonic.isEmpty()) source.tonic = Text(state.TonicName);
     source.description = QStringLiteral("%1 %2").arg(source.familyName, source.label);
     if (!source.tonic.isEmpty()) source.description += QStringLiteral(" sur ") + source.tonic;
     if (!source.mode.isEmpty()) source.description += QStringLiteral(", mode ") + source.mode;
+    source.modes = std::make_shared<const std::vector<armilo::SpelledMode>>(std::move(modes));
     return source;
 }
 
@@ -367,7 +369,8 @@ void TGammes::BafficheClick() {
 
 void TGammes::showModeTable(int family) {
     // The core throws before it yields any row, so a failed click appends nothing.
-    const std::vector<armilo::ReportRow> rows = armilo::ShowModeTable(state_, family);
+    std::vector<armilo::SpelledMode> modes = armilo::ShowModes(state_, family);
+    const std::vector<armilo::ReportRow> rows = armilo::ModeRows(modes);
     if (rows.empty()) {
         // The click rightly appends nothing, but the user should learn why.
         QPushButton* button =
@@ -380,7 +383,7 @@ void TGammes::showModeTable(int family) {
     subItems.reserve(static_cast<qsizetype>(rows.size()));
     for (const armilo::ReportRow& row : rows) subItems.push_back(Texts(row));
     if (subItems.isEmpty()) return;
-    ListView1->appendRows(subItems, BlockSourceOf(state_, family, rows));
+    ListView1->appendRows(subItems, BlockSourceOf(state_, family, std::move(modes)));
 }
 
 void TGammes::Bdiaton1Click() { showModeTable(0); }

@@ -10,21 +10,12 @@
 #include "sound/midi_file.h"
 #include "sound/synth/player.h"
 #include "sound/whole_file.h"
+#include "spelling/summary.h"
 #include "widgets/edit_box.h"
 #include "widgets/handler_guard.h"
 #include "widgets/report_list.h"
 
 namespace armilo::ui {
-namespace {
-
-std::vector<std::string> Strings(const QStringList& texts) {
-    std::vector<std::string> strings;
-    strings.reserve(static_cast<std::size_t>(texts.size()));
-    for (const QString& text : texts) strings.push_back(text.toStdString());
-    return strings;
-}
-
-}  // namespace
 
 SoundControl::SoundControl(QWidget* window, const QList<EditBox*>& summaryBoxes, ReportList* list)
     : QObject(window), window_(window), summaryBoxes_(summaryBoxes), list_(list) {
@@ -78,13 +69,9 @@ void SoundControl::showError(const QString& message) {
 }
 
 std::optional<sound::ModePitches> SoundControl::modeOfRow(int row) const {
-    if (row < 0 || row >= list_->rowCount()) return std::nullopt;
-    if (auto mode = sound::ModeRowNotes(Strings(list_->subItems(row)))) return mode;
-    // A formula row: no mode name, formula texts, below its mode's row in the same block.
-    if (row == 0 || !list_->cell(row, 1).isEmpty() || list_->cell(row, 3).isEmpty())
-        return std::nullopt;
-    if (list_->blockOf(row).firstRow != list_->blockOf(row - 1).firstRow) return std::nullopt;
-    return sound::ModeRowNotes(Strings(list_->subItems(row - 1)));
+    const ModeInBlock mode = list_->modeOfRow(row);
+    if (mode.mode == nullptr || !mode.mode->spelled) return std::nullopt;
+    return sound::ModeNotes(mode.mode->notes);
 }
 
 std::vector<sound::ModePitches> SoundControl::modesToExport(int row) const {
@@ -100,12 +87,10 @@ std::vector<sound::ModePitches> SoundControl::modesToExport(int row) const {
     // A mode's two rows both selected give it once.
     int lastModeRow = -1;
     for (int r : rows) {
-        const auto mode = modeOfRow(r);
-        if (!mode) continue;
-        const int modeRow = list_->cell(r, 1).isEmpty() ? r - 1 : r;
-        if (modeRow == lastModeRow) continue;
-        lastModeRow = modeRow;
-        modes.push_back(*mode);
+        const ModeInBlock mode = list_->modeOfRow(r);
+        if (mode.mode == nullptr || !mode.mode->spelled || mode.modeRow == lastModeRow) continue;
+        lastModeRow = mode.modeRow;
+        if (auto pitches = sound::ModeNotes(mode.mode->notes)) modes.push_back(*pitches);
     }
     return modes;
 }
@@ -158,7 +143,7 @@ bool SoundControl::eventFilter(QObject* watched, QEvent* event) {
 void SoundControl::showSummaryMenu(EditBox* box, const QPoint& globalPos) {
     // The box's own menu, with the scale it shows to hear on top once it holds a summary line.
     std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
-    const auto notes = sound::SummaryNoteTexts(box->text().toStdString());
+    const auto notes = SummaryLineNotes(box->text().toStdString());
     const auto mode = notes ? sound::ModeNotes(*notes) : std::nullopt;
     if (mode) {
         QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().first();

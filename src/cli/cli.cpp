@@ -55,7 +55,7 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
     } else {
         ClickSession session;
         bool headerShown = false;
-        std::vector<ReportRow> lastBlock;  // what --midi, --wav and --play take
+        std::vector<SpelledMode> lastBlock;  // what --midi, --wav and --play take
         for (const Action& action : request.actions) {
             try {
                 switch (action.kind) {
@@ -80,8 +80,8 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
                         break;
                     case ActionKind::Table: {
                         lastBlock.clear();
-                        const auto rows = session.pressTable(action.family);
-                        lastBlock = rows;
+                        lastBlock = session.pressModes(action.family);
+                        const std::vector<ReportRow> rows = ModeRows(lastBlock);
                         if (rows.empty()) {
                             const std::string_view reason =
                                 EmptyTableReason(session, action.family);

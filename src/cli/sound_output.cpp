@@ -34,13 +34,10 @@ void CheckSoundOptions(const Request& request, std::vector<std::string>& errors)
     }
 }
 
-int RunSoundOptions(const Request& request, const std::vector<ReportRow>& block,
+int RunSoundOptions(const Request& request, const std::vector<SpelledMode>& block,
                     std::ostream& err) {
     if (!AnySound(request)) return 0;
-    std::vector<sound::ModePitches> modes;
-    for (const ReportRow& row : block) {
-        if (auto pitches = sound::ModeRowNotes(row)) modes.push_back(*pitches);
-    }
+    const std::vector<sound::ModePitches> modes = sound::BlockPitches(block);
     if (modes.empty()) {
         err << "armilo-cli: le dernier --table n'a ajouté aucun mode à jouer : rien n'est écrit "
                "ni joué\n";

@@ -14,8 +14,9 @@ namespace armilo::cli {
 // The messages of the sound options that cannot work, checked before any action.
 void CheckSoundOptions(const Request& request, std::vector<std::string>& errors);
 
-// Writes and plays what the request asks for from `block`, the rows of its last --table.
+// Writes and plays what the request asks for from `block`, the modes of its last --table.
 // Returns 0, or 3 when something could not be written or played (the message is on `err`).
-int RunSoundOptions(const Request& request, const std::vector<ReportRow>& block, std::ostream& err);
+int RunSoundOptions(const Request& request, const std::vector<SpelledMode>& block,
+                    std::ostream& err);
 
 }  // namespace armilo::cli

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ struct CalculatorState {
     std::vector<std::vector<std::string>> SpelledNotes;
     // By family, by mode row, the formula text of each degree; 7 x 7 x 7 after a summary.
     std::vector<std::vector<std::vector<std::string>>> DegreeFormulas;
+    // The same two tables as numbers, written with them: by family the signs on each degree's
+    // letter (the letters are DisplayLetters; none for a family the summary skipped), and by
+    // family and mode row the signs of each degree of the formula. 7 x 7 and 7 x 7 x 7 after a
+    // summary, no rows before.
+    std::vector<std::optional<std::array<int, 7>>> NoteSigns;
+    std::vector<std::array<std::array<int, 7>, 7>> FormulaSigns;
 };
 
 }  // namespace armilo

@@ -59,6 +59,8 @@ std::vector<ReportRow> ClickSession::pressTable(int family) {
     return ShowModeTable(state_, family);
 }
 
+std::vector<SpelledMode> ClickSession::pressModes(int family) { return ShowModes(state_, family); }
+
 int ClickSession::chosenIndex(int family) const {
     if (family < 0 || family >= kFamilyCount) return -1;
     return families_[static_cast<std::size_t>(family)].itemIndex;

@@ -28,6 +28,8 @@ class ClickSession {
     void pressShow();
     // A family's "5: diatonie": the rows it appends. May throw ConversionError.
     std::vector<ReportRow> pressTable(int family);
+    // The same click, as the seven modes its rows show (ModeRows gives the rows).
+    std::vector<SpelledMode> pressModes(int family);
 
     // Box 0 is the tonice box .. box 6 the sensive box.
     const Texts7& boxes() const { return boxes_; }

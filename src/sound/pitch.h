@@ -1,41 +1,29 @@
-// Spelled notes to pitches: a note text (accidental sign + letter) in an octave of scientific
+// Spelled notes to pitches: a note (letter + signs) in an octave of scientific
 // pitch notation, C4 = MIDI 60, A4 = 440 Hz. The octave number goes up from B to C whatever the
-// signs say, so "+B" in octave 3 is C4's pitch and "-C" in octave 5 is B4's.
+// signs say, so B with one sharp in octave 3 is C4's pitch and C with one flat in octave 5 is B4's.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <span>
-#include <string>
-#include <string_view>
 #include <vector>
+
+#include "spelling/mode_table.h"
+#include "spelling/notation.h"
 
 namespace armilo::sound {
 
-// The letter and alteration count of a note text such as " D", "-E", "x^F"; nothing when the
-// text is not a sign of the sign table followed by one letter of LetterOrder.
-struct SpelledNote {
-    int letter;  // position in LetterOrder, 0 for C .. 6 for B
-    int count;   // semitones above the natural letter, -5..+5
-};
-std::optional<SpelledNote> ParseNoteText(std::string_view noteText);
+// MIDI number of a spelled note in `octave`; nothing for a count outside -5..+5 (a note whose
+// text is a bare letter) or a pitch outside 0..127.
+std::optional<int> MidiNumber(SpelledNote note, int octave);
 
-// MIDI number of a note text in `octave`; nothing for a text that is no note or a pitch outside
-// 0..127.
-std::optional<int> MidiNumber(std::string_view noteText, int octave);
-
-// The eight pitches a mode sounds as: its seven note texts going up from octave 4, then the
-// first an octave higher. Nothing unless all seven are note texts.
+// The eight pitches a mode sounds as: its seven notes going up from octave 4, then the first an
+// octave higher. Nothing unless every one has a pitch.
 using ModePitches = std::array<int, 8>;
-std::optional<ModePitches> ModeNotes(std::span<const std::string> noteTexts);
+std::optional<ModePitches> ModeNotes(std::span<const SpelledNote, 7> notes);
 
-// The pitches of a report row that starts a mode: its nine sub-items are the mode's name, its
-// formode text and its seven note texts. Nothing for any other row.
-std::optional<ModePitches> ModeRowNotes(std::span<const std::string> subItems);
-
-// The seven note texts at the end of a summary line ("02 -2.. ( I )  D-E+F G A B+C"), or of a
-// summary box's text with its family caption in front; nothing when the text holds none.
-std::optional<std::vector<std::string>> SummaryNoteTexts(std::string_view line);
+// The pitches of each mode of a block that has them (spelled, every note with a pitch), in order.
+std::vector<ModePitches> BlockPitches(std::span<const SpelledMode> modes);
 
 // One sounding note of a piece, in MIDI ticks from its start.
 struct TimedNote {

@@ -1,6 +1,7 @@
 #include "spelling/mode_table.h"
 
 #include "spelling/notation.h"
+#include "spelling/spelling.h"
 
 namespace armilo {
 namespace {
@@ -11,7 +12,9 @@ int CountDown(int n) { return n - 1 < 1 ? 7 : n - 1; }
 // The result tables have the shape a summary gives them (they have no rows before one).
 bool SummaryHasRun(const CalculatorState& state) {
     const auto seven = [](const auto& rows) { return rows.size() == 7; };
-    if (!seven(state.SpelledNotes) || !seven(state.DegreeFormulas)) return false;
+    if (!seven(state.SpelledNotes) || !seven(state.DegreeFormulas) || !seven(state.NoteSigns) ||
+        !seven(state.FormulaSigns) || !seven(state.DisplayLetters))
+        return false;
     for (std::size_t f = 0; f < 7; ++f) {
         if (!seven(state.SpelledNotes[f]) || !seven(state.DegreeFormulas[f])) return false;
         for (const auto& formula : state.DegreeFormulas[f]) {
@@ -53,7 +56,18 @@ std::array<std::string, 7> FormodeTexts(std::string_view label) {
     return texts;
 }
 
-std::vector<ReportRow> ShowModeTable(CalculatorState& state, int family) {
+Texts7 SpelledMode::noteTexts() const {
+    Texts7 texts;
+    if (!spelled) return texts;
+    for (std::size_t d = 0; d < 7; ++d) texts[d] = NoteText(notes[d]);
+    return texts;
+}
+
+Texts7 SpelledMode::formulaTexts() const {
+    return spelled ? SignedTexts(formulaSigns, kDegreeNames) : Texts7();
+}
+
+std::vector<SpelledMode> ShowModes(CalculatorState& state, int family) {
     // Before the first summary there are no notes or formulas to show, and no mode may be
     // chosen yet: such a click shows nothing and changes nothing.
     if (family < 0 || family >= kFamilyCount || !SummaryHasRun(state) || state.ChosenMode < 1 ||
@@ -71,28 +85,55 @@ std::vector<ReportRow> ShowModeTable(CalculatorState& state, int family) {
     const auto f = static_cast<std::size_t>(found);
 
     const std::array<std::string, 7> formode = FormodeTexts(state.ScaleLabels[f]);
-    const auto& notes = state.SpelledNotes[f];
-    const auto& formulas = state.DegreeFormulas[f];
+    const std::optional<std::array<int, 7>>& signs = state.NoteSigns[f];
+    std::array<SpelledNote, 7> notes{};
+    for (std::size_t d = 0; signs && d < 7; ++d) {
+        const std::size_t letter = LetterOrder.find(state.DisplayLetters[d]);
+        notes[d] = {letter == std::string_view::npos ? 0 : static_cast<int>(letter), (*signs)[d]};
+    }
 
-    std::vector<ReportRow> rows;
-    rows.reserve(kRowsPerBlock);
+    std::vector<SpelledMode> modes(7);
     int mode = state.ChosenMode;  // a whole turn of seven modes brings it back
     for (std::size_t m = 0; m < 7; ++m) {
+        SpelledMode& out = modes[m];
+        out.number = mode;
+        out.name = state.ModeNames[static_cast<std::size_t>(mode - 1)];
+        out.formode = formode[static_cast<std::size_t>(mode - 1)];
+        out.spelled = signs.has_value();
+        if (out.spelled) {
+            for (std::size_t j = 0; j < 7; ++j) out.notes[j] = notes[(m + j) % 7];
+            out.formulaSigns = state.FormulaSigns[f][m];
+        }
+        mode = mode % 7 + 1;
+    }
+    return modes;
+}
+
+std::vector<ReportRow> ModeRows(const std::vector<SpelledMode>& modes) {
+    std::vector<ReportRow> rows;
+    if (modes.empty()) return rows;
+    rows.reserve(modes.size() * 2 + 1);
+    for (const SpelledMode& mode : modes) {
         ReportRow& names = rows.emplace_back();
         names.reserve(9);
-        names.push_back(state.ModeNames[static_cast<std::size_t>(mode - 1)]);
-        names.push_back(formode[static_cast<std::size_t>(mode - 1)]);
-        for (std::size_t j = 0; j < 7; ++j) names.push_back(notes[(m + j) % 7]);
+        names.push_back(mode.name);
+        names.push_back(mode.formode);
+        const Texts7 notes = mode.noteTexts();
+        names.insert(names.end(), notes.begin(), notes.end());
 
         ReportRow& degrees = rows.emplace_back();
         degrees.reserve(9);
         degrees.emplace_back();
         degrees.emplace_back();
-        degrees.insert(degrees.end(), formulas[m].begin(), formulas[m].end());
-        mode = mode % 7 + 1;
+        const Texts7 formula = mode.formulaTexts();
+        degrees.insert(degrees.end(), formula.begin(), formula.end());
     }
     rows.push_back({std::string()});
     return rows;
+}
+
+std::vector<ReportRow> ShowModeTable(CalculatorState& state, int family) {
+    return ModeRows(ShowModes(state, family));
 }
 
 }  // namespace armilo

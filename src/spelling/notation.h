@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,10 +20,48 @@ inline constexpr std::string_view NoneMarker = "9";          // pattern of a fam
 inline constexpr std::array<std::string_view, 11> kSignTexts = {"o*", "-*", "*", "o",  "-", " ",
                                                                 "+",  "x",  "^", "+^", "x^"};
 
+// The degree numbers as texts, "1" .. "7": the names under the signs of a degree formula.
+inline const Texts7 kDegreeNames = {"1", "2", "3", "4", "5", "6", "7"};
+
 // The sign of an alteration count, -5 "o*" .. 0 " " .. +5 "x^"; empty outside -5..+5.
 constexpr std::string_view AccidentalSigns(int count) {
     return count < -5 || count > 5 ? std::string_view()
                                    : kSignTexts[static_cast<std::size_t>(count + 5)];
+}
+
+// The alteration count of a sign text, the inverse of AccidentalSigns: "-" is -1, " " is 0;
+// nothing for a text that is no sign of the table.
+constexpr std::optional<int> SignCount(std::string_view sign) {
+    for (int count = -5; count <= 5; ++count) {
+        if (kSignTexts[static_cast<std::size_t>(count + 5)] == sign) return count;
+    }
+    return std::nullopt;
+}
+
+// A spelled note as data: one natural letter and the signs on it.
+struct SpelledNote {
+    int letter = 0;  // position in LetterOrder, 0 for C .. 6 for B
+    int signs = 0;   // -5..+5: flats below zero, sharps above
+    bool operator==(const SpelledNote&) const = default;
+};
+
+// The note's text as the tables show it, sign then letter (" D", "-E", "x^F"). A count outside
+// -5..+5 has the empty sign, so its text is the bare letter.
+inline std::string NoteText(SpelledNote note) {
+    std::string text(AccidentalSigns(note.signs));
+    text.append(CharAt(LetterOrder, note.letter + 1));
+    return text;
+}
+
+// The note of a text such as " D", "-E", "x^F": a sign of the table, then one letter of
+// LetterOrder. Nothing for anything else, a bare letter included.
+constexpr std::optional<SpelledNote> ParseNoteText(std::string_view text) {
+    if (text.size() < 2) return std::nullopt;
+    const std::size_t letter = LetterOrder.find(text.back());
+    if (letter == std::string_view::npos) return std::nullopt;
+    const auto signs = SignCount(text.substr(0, text.size() - 1));
+    if (!signs) return std::nullopt;
+    return SpelledNote{static_cast<int>(letter), *signs};
 }
 
 // Value of a one-character text "0".."9"; anything else throws ConversionError.

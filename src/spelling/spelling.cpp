@@ -14,19 +14,6 @@ void RequirePosition(int position, const char* what) {
     }
 }
 
-// Sign of each count followed by the matching character of `names`.
-Texts7 SignedTexts(const std::array<int, 7>& counts, auto nameOf) {
-    Texts7 texts;
-    for (std::size_t s = 0; s < 7; ++s) {
-        const std::string_view sign = AccidentalSigns(counts[s]);
-        const std::string_view name = nameOf(s);
-        std::string& text = texts[s];
-        text.reserve(sign.size() + name.size());
-        text.append(sign).append(name);
-    }
-    return texts;
-}
-
 }  // namespace
 
 std::array<int, 7> AlterationCounts(std::string_view pattern, int patternStart,
@@ -46,14 +33,31 @@ std::array<int, 7> AlterationCounts(std::string_view pattern, int patternStart,
     return counts;
 }
 
+std::array<SpelledNote, 7> SpellDegrees(std::string_view pattern, int mode, int tonic) {
+    const std::array<int, 7> counts = AlterationCounts(pattern, mode, tonic);
+    std::array<SpelledNote, 7> notes;
+    for (std::size_t s = 0; s < 7; ++s) {
+        notes[s] = {(tonic - 1 + static_cast<int>(s)) % 7, counts[s]};
+    }
+    return notes;
+}
+
+Texts7 SignedTexts(const std::array<int, 7>& counts, const Texts7& names) {
+    Texts7 texts;
+    for (std::size_t s = 0; s < 7; ++s) {
+        const std::string_view sign = AccidentalSigns(counts[s]);
+        texts[s].reserve(sign.size() + names[s].size());
+        texts[s].append(sign).append(names[s]);
+    }
+    return texts;
+}
+
 Texts7 SpellNotes(std::string_view pattern, int mode, int tonic, const Texts7& letters) {
-    return SignedTexts(AlterationCounts(pattern, mode, tonic),
-                       [&letters](std::size_t s) -> std::string_view { return letters[s]; });
+    return SignedTexts(AlterationCounts(pattern, mode, tonic), letters);
 }
 
 Texts7 SpellFormula(std::string_view pattern, int mode) {
-    return SignedTexts(AlterationCounts(pattern, mode, 1),
-                       [](std::size_t s) { return DegreeDigits.substr(s, 1); });
+    return SignedTexts(AlterationCounts(pattern, mode, 1), kDegreeNames);
 }
 
 }  // namespace armilo

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/texts.h"
+#include "spelling/notation.h"
 
 namespace armilo {
 
@@ -13,6 +14,13 @@ namespace armilo {
 // Throws std::out_of_range for a start outside 1..7 and ConversionError for a pattern
 // character that is not a digit (or missing).
 std::array<int, 7> AlterationCounts(std::string_view pattern, int patternStart, int referenceStart);
+
+// The seven spelled notes of mode `mode` on the tonic at position `tonic` (1..7 in LetterOrder):
+// degree s on the letter s places above the tonic, with the count AlterationCounts gives it.
+std::array<SpelledNote, 7> SpellDegrees(std::string_view pattern, int mode, int tonic);
+
+// The texts of seven counts, each count's sign followed by the matching text of `names`.
+Texts7 SignedTexts(const std::array<int, 7>& counts, const Texts7& names);
 
 // Note texts of mode `mode` on the tonic at position `tonic`; `letters` are LetterOrder read
 // from the tonic.

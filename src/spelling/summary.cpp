@@ -55,6 +55,8 @@ std::vector<BoxWrite> RunSummary(CalculatorState& state,
     state.SpelledNotes.assign(7, std::vector<std::string>(7));
     state.DegreeFormulas.assign(
         7, std::vector<std::vector<std::string>>(7, std::vector<std::string>(7)));
+    state.NoteSigns.assign(7, {});
+    state.FormulaSigns.assign(7, {});
     Texts7 summaryLines;
 
     // The mode cursor never leaves 1..7 here, and a whole turn of seven readings brings it back,
@@ -66,11 +68,13 @@ std::vector<BoxWrite> RunSummary(CalculatorState& state,
         const std::string& pattern = state.StepPatterns[f];
         if (pattern == NoneMarker) continue;
 
-        const Texts7 notes = SpellNotes(pattern, mode, tonic, state.DisplayLetters);
+        state.NoteSigns[f] = AlterationCounts(pattern, mode, tonic);
+        const Texts7 notes = SignedTexts(*state.NoteSigns[f], state.DisplayLetters);
         std::copy(notes.begin(), notes.end(), state.SpelledNotes[f].begin());
         int formulaMode = mode;
         for (std::size_t i = 0; i < 7; ++i) {
-            const Texts7 formula = SpellFormula(pattern, formulaMode);
+            state.FormulaSigns[f][i] = AlterationCounts(pattern, formulaMode, 1);
+            const Texts7 formula = SignedTexts(state.FormulaSigns[f][i], kDegreeNames);
             std::copy(formula.begin(), formula.end(), state.DegreeFormulas[f][i].begin());
             formulaMode = NextPosition(formulaMode);
         }
@@ -90,6 +94,26 @@ std::vector<BoxWrite> RunSummary(CalculatorState& state,
         writes.push_back({v, std::string(FamilyPrefixes[row]) + summaryLines[row]});
     }
     return writes;
+}
+
+std::optional<std::array<SpelledNote, 7>> SummaryLineNotes(std::string_view line) {
+    constexpr std::string_view kModeEnd = " ) ";
+    const std::size_t end = line.rfind(kModeEnd);
+    if (end == std::string_view::npos) return std::nullopt;
+    const std::string_view rest = line.substr(end + kModeEnd.size());
+    // No sign holds a note letter, so each note text ends at a letter.
+    std::array<SpelledNote, 7> notes;
+    std::size_t count = 0;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (LetterOrder.find(rest[i]) == std::string_view::npos) continue;
+        const auto note = ParseNoteText(rest.substr(from, i + 1 - from));
+        if (!note || count == notes.size()) return std::nullopt;
+        notes[count++] = *note;
+        from = i + 1;
+    }
+    if (from != rest.size() || count != notes.size()) return std::nullopt;
+    return notes;
 }
 
 }  // namespace armilo

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "selection/calculator_state.h"
+#include "spelling/notation.h"
 
 namespace armilo {
 
@@ -32,5 +34,10 @@ struct BoxWrite {
 // Runs the command on `state`. `modeCaptions` are the seven captions of the mode group, read
 // only when no mode has been chosen. Returns the box writes in the order they happen.
 std::vector<BoxWrite> RunSummary(CalculatorState& state, std::span<const std::string> modeCaptions);
+
+// The seven notes at the end of a summary line ("02 -2.. ( I )  D-E+F G A B+C"), or of a summary
+// box's text with its family caption in front; nothing when the text holds none. The boxes can
+// be edited, so this reads what a user may have typed.
+std::optional<std::array<SpelledNote, 7>> SummaryLineNotes(std::string_view line);
 
 }  // namespace armilo

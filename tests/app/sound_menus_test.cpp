@@ -100,10 +100,7 @@ class SoundMenusTest : public QObject {
     static std::vector<armilo::sound::ModePitches> DefaultBlockModes() {
         armilo::testing::Clicks c;
         c.show();
-        std::vector<armilo::sound::ModePitches> modes;
-        for (const armilo::ReportRow& row : c.table(0))
-            if (auto mode = armilo::sound::ModeRowNotes(row)) modes.push_back(*mode);
-        return modes;
+        return armilo::sound::BlockPitches(c.modes(0));
     }
 
     std::unique_ptr<armilo::CalculatorState> state_;

@@ -189,7 +189,7 @@ struct SelectionFixture {
             QList<QStringList> block;
             for (int r = first; r < std::min(rows, first + 15); ++r)
                 block.push_back({QString::number(r)});
-            list.appendRows(block, {0, "f", "L", "T", "M", QString("block %1").arg(first)});
+            list.appendRows(block, {0, "f", "L", "T", "M", QString("block %1").arg(first), {}});
         }
         list.verticalScrollBar()->setValue(0);  // each append brought its block into view
     }
@@ -291,7 +291,7 @@ void WidgetsTest::reportListKeepsSelectionAndBlocksUntilCleared() {
     QTest::keyClick(&list, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(list.selection().count(), 30);
 
-    list.appendRows({{"a"}, {"b"}}, {3, "g", "L2", "D", "II", "block 30"});
+    list.appendRows({{"a"}, {"b"}}, {3, "g", "L2", "D", "II", "block 30", {}});
     QCOMPARE(list.selection().count(), 30);  // an append keeps the selection, and adds none
     QVERIFY(!list.isRowSelected(30));
     QCOMPARE(list.currentRow(), 14);

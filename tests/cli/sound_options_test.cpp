@@ -96,9 +96,7 @@ TEST(SoundOptions, MidiFileOfTheLastBlockReplacesAnEarlierOne) {
     c.tonic("D");
     c.scale("02 -2..");
     c.show();
-    std::vector<armilo::sound::ModePitches> modes;
-    for (const armilo::ReportRow& row : c.table(1))
-        if (auto mode = armilo::sound::ModeRowNotes(row)) modes.push_back(*mode);
+    const std::vector<armilo::sound::ModePitches> modes = armilo::sound::BlockPitches(c.modes(1));
     EXPECT_EQ(Contents(file), armilo::sound::MidiFileBytes(armilo::sound::ModeSequence(modes)));
     EXPECT_EQ(folder.names(), std::vector<std::string>{"modes.mid"});
 }

@@ -33,6 +33,7 @@ struct Clicks : ClickSession {
     void cancel(int family) { clickCancel(family); }
     void show() { pressShow(); }
     std::vector<ReportRow> table(int family) { return pressTable(family); }
+    std::vector<SpelledMode> modes(int family) { return pressModes(family); }
 };
 
 }  // namespace armilo::testing

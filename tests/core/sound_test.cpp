@@ -9,6 +9,7 @@
 #include "sound/midi_file.h"
 #include "sound/pitch.h"
 #include "sound/sound_defaults.h"
+#include "spelling/summary.h"
 
 namespace armilo::sound {
 namespace {
@@ -28,8 +29,16 @@ TEST(MidiNumber, SpelledNoteInItsOctave) {
         {"x^B", 9, {}}, {"o*C", -1, {}}, {"C", 4, {}},   {"", 4, {}},    {"x", 4, {}},
         {"++C", 4, {}}, {" c", 4, {}},   {" H", 4, {}},  {"+ C", 4, {}},
     };
+    // A text that is no note has no pitch.
+    const auto midiOfText = [](std::string_view text, int octave) -> std::optional<int> {
+        const auto note = ParseNoteText(text);
+        return note ? MidiNumber(*note, octave) : std::nullopt;
+    };
     for (const auto& row : table)
-        EXPECT_EQ(MidiNumber(row.text, row.octave), row.midi) << '"' << row.text << '"';
+        EXPECT_EQ(midiOfText(row.text, row.octave), row.midi) << '"' << row.text << '"';
+    // A count past the sign table has no pitch either.
+    EXPECT_EQ(MidiNumber({0, 6}, 4), std::nullopt);
+    EXPECT_EQ(MidiNumber({0, -6}, 4), std::nullopt);
 }
 
 TEST(ModeNotes, OctaveGoesUpWhereTheLettersPassFromBToC) {
@@ -44,10 +53,21 @@ TEST(ModeNotes, OctaveGoesUpWhereTheLettersPassFromBToC) {
         {{" C", " D", "", " F", " G", " A", " B"}, std::nullopt},
         {{" C", " D", " E"}, std::nullopt},
     };
-    for (const auto& [texts, pitches] : table) EXPECT_EQ(ModeNotes(texts), pitches) << texts[0];
+    // Seven note texts, read as the table shows them; nothing when one is not a note.
+    const auto modeOfTexts = [](const Strings& texts) -> std::optional<ModePitches> {
+        if (texts.size() != 7) return std::nullopt;
+        std::array<SpelledNote, 7> notes;
+        for (std::size_t i = 0; i < 7; ++i) {
+            const auto note = ParseNoteText(texts[i]);
+            if (!note) return std::nullopt;
+            notes[i] = *note;
+        }
+        return ModeNotes(notes);
+    };
+    for (const auto& [texts, pitches] : table) EXPECT_EQ(modeOfTexts(texts), pitches) << texts[0];
 }
 
-TEST(SummaryNoteTexts, ReadsTheSevenNotesOfASummaryBox) {
+TEST(SummaryLineNotes, ReadsTheSevenNotesOfASummaryBox) {
     const std::vector<std::pair<std::string, std::optional<Strings>>> table = {
         {"Tonale  n° 02 -2.. ( I )  D-E+F G A B+C",
          Strings{" D", "-E", "+F", " G", " A", " B", "+C"}},
@@ -61,7 +81,14 @@ TEST(SummaryNoteTexts, ReadsTheSevenNotesOfASummaryBox) {
         {"02 -2.. ( I )  D-E+F G A B+C ", std::nullopt},   // trailing sign
         {"", std::nullopt},
     };
-    for (const auto& [line, notes] : table) EXPECT_EQ(SummaryNoteTexts(line), notes) << line;
+    const auto textsOf = [](std::string_view line) -> std::optional<Strings> {
+        const auto notes = SummaryLineNotes(line);
+        if (!notes) return std::nullopt;
+        Strings texts;
+        for (const SpelledNote& note : *notes) texts.push_back(NoteText(note));
+        return texts;
+    };
+    for (const auto& [line, notes] : table) EXPECT_EQ(textsOf(line), notes) << line;
 }
 
 std::string Bytes(std::initializer_list<int> values) {
@@ -169,10 +196,7 @@ TEST(MidiFile, ABlockReadsBackAsTheCoresPitches) {
     c.mode(3);
     c.scale("02 -2..");
     c.show();
-    const std::vector<ReportRow> rows = c.table(1);
-    std::vector<ModePitches> modes;
-    for (const ReportRow& row : rows)
-        if (auto pitches = ModeRowNotes(row)) modes.push_back(*pitches);
+    const std::vector<ModePitches> modes = BlockPitches(c.modes(1));
     ASSERT_EQ(modes.size(), 7u);
 
     const ReadFile read = ParseMidi(MidiFileBytes(ModeSequence(modes)));

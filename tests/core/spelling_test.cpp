@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "selection/catalogue.h"
 #include "spelling/notation.h"
 
@@ -22,6 +24,42 @@ TEST(AccidentalSigns, MapsElevenCountsAndNothingElse) {
         {-6, ""}, {-5, "o*"}, {-4, "-*"}, {-3, "*"}, {-2, "o"}, {-1, "-"}, {0, " "},
         {1, "+"}, {2, "x"},   {3, "^"},   {4, "+^"}, {5, "x^"}, {6, ""},   {1000, ""}};
     for (const auto& [count, sign] : table) EXPECT_EQ(AccidentalSigns(count), sign) << count;
+}
+
+TEST(SpelledNote, SignTextsBothWays) {
+    for (int count = -5; count <= 5; ++count) EXPECT_EQ(SignCount(AccidentalSigns(count)), count);
+    for (const std::string_view sign : {"", "++", "x ", "^^", "-+", "  "})
+        EXPECT_EQ(SignCount(sign), std::nullopt) << '"' << sign << '"';
+    for (int letter = 0; letter < 7; ++letter) {
+        for (int signs = -5; signs <= 5; ++signs) {
+            const SpelledNote note{letter, signs};
+            EXPECT_EQ(ParseNoteText(NoteText(note)), note) << NoteText(note);
+        }
+    }
+    const std::vector<std::pair<std::string_view, std::optional<SpelledNote>>> table = {
+        {" D", SpelledNote{1, 0}},   {"-E", SpelledNote{2, -1}}, {"x^F", SpelledNote{3, 5}},
+        {"o*C", SpelledNote{0, -5}}, {"D", std::nullopt},        {"", std::nullopt},
+        {" d", std::nullopt},        {"x", std::nullopt},        {"+ C", std::nullopt},
+        {"++C", std::nullopt}};
+    for (const auto& [text, note] : table) EXPECT_EQ(ParseNoteText(text), note) << text;
+    // Outside the sign table the text is the bare letter, as the tables show it.
+    EXPECT_EQ(NoteText({6, 6}), "B");
+}
+
+TEST(SpellDegrees, IsTheDataOfTheTextsOverTheWholeCatalogue) {
+    for (const CatalogueScale& scale : Catalogue()) {
+        for (int mode = 1; mode <= 7; ++mode) {
+            for (int tonic = 1; tonic <= 7; ++tonic) {
+                const auto notes = SpellDegrees(scale.pattern, mode, tonic);
+                const Texts7 texts = SpellNotes(scale.pattern, mode, tonic, LettersFrom(tonic));
+                for (std::size_t d = 0; d < 7; ++d) {
+                    ASSERT_EQ(NoteText(notes[d]), texts[d]) << scale.label << ' ' << mode;
+                    ASSERT_GE(notes[d].signs, -5);
+                    ASSERT_LE(notes[d].signs, 5);
+                }
+            }
+        }
+    }
 }
 
 TEST(AlterationCounts, SumsTheFirstSixDifferences) {

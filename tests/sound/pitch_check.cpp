@@ -5,9 +5,11 @@
 // within 5 cents; a sound server on a busy machine may deliver a note up to 60 ms late. Prints one
 // line per note; exit status 0 when all are right, 1 otherwise.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +17,22 @@
 #include "pitch_scan.h"
 #include "sound/pitch.h"
 #include "sound/sound_defaults.h"
+
+namespace {
+
+// The pitches of a mode's row as armilo-cli prints it: its name, its formode, seven note texts.
+std::optional<armilo::sound::ModePitches> ModeOfCells(const std::vector<std::string>& cells) {
+    if (cells.size() != 9 || cells[0].empty()) return std::nullopt;
+    std::array<armilo::SpelledNote, 7> notes;
+    for (std::size_t d = 0; d < 7; ++d) {
+        const auto note = armilo::ParseNoteText(cells[2 + d]);
+        if (!note) return std::nullopt;
+        notes[d] = *note;
+    }
+    return armilo::sound::ModeNotes(notes);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -45,7 +63,7 @@ int main(int argc, char** argv) {
         std::istringstream row(argv[a]);
         for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
         if (!cells.empty()) cells.erase(cells.begin());  // the empty first column
-        const auto mode = armilo::sound::ModeRowNotes(cells);
+        const auto mode = ModeOfCells(cells);
         if (!mode) {
             std::cerr << "pitch_check: no mode row: " << argv[a] << '\n';
             return 2;

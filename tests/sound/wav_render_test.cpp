@@ -39,9 +39,8 @@ TEST(WavExport, EveryNoteSoundsAtItsSpelledPitchInOrder) {
     c.scale("02 -2..");
     c.show();
     std::vector<int> pitches;
-    for (const ReportRow& row : c.table(1))
-        if (auto mode = sound::ModeRowNotes(row))
-            pitches.insert(pitches.end(), mode->begin(), mode->end());
+    for (const sound::ModePitches& mode : sound::BlockPitches(c.modes(1)))
+        pitches.insert(pitches.end(), mode.begin(), mode.end());
     ASSERT_EQ(pitches.size(), 56u);
 
     const auto read = testing::ReadWav(wav);

@@ -246,6 +246,19 @@ ReportBlock ReportList::blockOf(int row) const {
     return {block.firstRow, end - block.firstRow, block.source};
 }
 
+ModeInBlock ReportList::modeOfRow(int row) const {
+    if (row < 0 || row >= rowCount() || blocks_.empty()) return {};
+    auto next =
+        std::upper_bound(blocks_.begin(), blocks_.end(), row,
+                         [](int value, const BlockStart& block) { return value < block.firstRow; });
+    const BlockStart& block = *(next - 1);
+    if (!block.source.modes) return {};
+    const auto index = static_cast<std::size_t>((row - block.firstRow) / 2);
+    if (index >= block.source.modes->size()) return {};
+    return {&(*block.source.modes)[index], block.firstRow + 2 * static_cast<int>(index),
+            static_cast<int>(index)};
+}
+
 int ReportList::rowAt(const QPoint& point) const {
     if (point.y() < 0 || point.x() < 0 || point.x() >= header_->length() - header_->offset())
         return -1;

@@ -16,8 +16,10 @@
 #include <QStringList>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <vector>
 
+#include "spelling/mode_table.h"
 #include "widgets/row_selection.h"
 
 class QAbstractItemModel;
@@ -51,7 +53,8 @@ class ReportListRows {
 };
 
 // What produced a block of rows: the family (0..6, -1 when not known), its name and scale label,
-// the tonic and the mode, and the sentence shown as the rows' tooltip and description.
+// the tonic and the mode, the sentence shown as the rows' tooltip and description, and the modes
+// its rows show, as data: mode k's rows are the block's rows 2k and 2k + 1.
 struct ReportBlockSource {
     int family = -1;
     QString familyName;
@@ -59,6 +62,14 @@ struct ReportBlockSource {
     QString tonic;
     QString mode;
     QString description;
+    std::shared_ptr<const std::vector<armilo::SpelledMode>> modes;  // shared by the block's copies
+};
+
+// Where a mode of a block stands: the block and the mode's place in it.
+struct ModeInBlock {
+    const armilo::SpelledMode* mode = nullptr;  // nullptr: the row shows no mode
+    int modeRow = -1;                           // the row with the mode's name
+    int index = -1;                             // 0 .. 6 in the block
 };
 
 struct ReportBlock {
@@ -99,6 +110,9 @@ class ReportList : public QAbstractScrollArea {
 
     // The block that row `row` belongs to (firstRow -1 outside the rows).
     ReportBlock blockOf(int row) const;
+    // The mode shown by `row`, on its own row or its formula row; no mode for the closing row, a
+    // block without modes, or a row outside the list. Valid until the list changes.
+    ModeInBlock modeOfRow(int row) const;
     // The row at `point` in viewport coordinates, or -1 where there is none.
     int rowAt(const QPoint& point) const;
     // Row `row`'s rectangle in viewport coordinates, across every column.

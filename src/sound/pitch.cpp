@@ -22,20 +22,14 @@ std::optional<int> MidiNumber(SpelledNote note, int octave) {
     return midi;
 }
 
-std::optional<ModePitches> ModeNotes(std::span<const SpelledNote, 7> notes) {
+std::optional<ModePitches> ModeNotes(const std::array<SpelledNote, 7>& notes) {
     ModePitches pitches{};
-    int octave = kFirstOctave;
-    int previousLetter = -1;
-    for (std::size_t i = 0; i < notes.size(); ++i) {
-        // Going up, the octave number changes where the letters pass from B to C.
-        if (previousLetter >= 0 && notes[i].letter <= previousLetter) ++octave;
-        previousLetter = notes[i].letter;
-        const auto midi = MidiNumber(notes[i], octave);
+    const std::array<PlacedNote, 8> ascent = ModeAscent(notes, kFirstOctave);
+    for (std::size_t i = 0; i < ascent.size(); ++i) {
+        const auto midi = MidiNumber(ascent[i].note, ascent[i].octave);
         if (!midi) return std::nullopt;
         pitches[i] = *midi;
     }
-    if (pitches[0] + 12 > 127) return std::nullopt;
-    pitches[7] = pitches[0] + 12;
     return pitches;
 }
 

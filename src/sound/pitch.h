@@ -20,7 +20,7 @@ std::optional<int> MidiNumber(SpelledNote note, int octave);
 // The eight pitches a mode sounds as: its seven notes going up from octave 4, then the first an
 // octave higher. Nothing unless every one has a pitch.
 using ModePitches = std::array<int, 8>;
-std::optional<ModePitches> ModeNotes(std::span<const SpelledNote, 7> notes);
+std::optional<ModePitches> ModeNotes(const std::array<SpelledNote, 7>& notes);
 
 // The pitches of each mode of a block that has them (spelled, every note with a pitch), in order.
 std::vector<ModePitches> BlockPitches(std::span<const SpelledMode> modes);

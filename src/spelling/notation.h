@@ -64,6 +64,28 @@ constexpr std::optional<SpelledNote> ParseNoteText(std::string_view text) {
     return SpelledNote{static_cast<int>(letter), *signs};
 }
 
+// A spelled note in an octave of scientific pitch notation (C4 is middle C). The octave goes with
+// the letter, whatever the signs: B with a sharp in octave 3 sounds as C4.
+struct PlacedNote {
+    SpelledNote note;
+    int octave = 4;
+    bool operator==(const PlacedNote&) const = default;
+};
+
+// How a mode is heard, drawn and written: its seven notes going up from `firstOctave`, the octave
+// rising where the letters pass from B to C, then the first note an octave higher.
+constexpr std::array<PlacedNote, 8> ModeAscent(const std::array<SpelledNote, 7>& notes,
+                                               int firstOctave = 4) {
+    std::array<PlacedNote, 8> placed{};
+    int octave = firstOctave;
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        if (i > 0 && notes[i].letter <= notes[i - 1].letter) ++octave;
+        placed[i] = {notes[i], octave};
+    }
+    placed[7] = {notes[0], firstOctave + 1};
+    return placed;
+}
+
 // Value of a one-character text "0".."9"; anything else throws ConversionError.
 inline int DigitValue(std::string_view oneCharacter) {
     if (oneCharacter.size() != 1 || oneCharacter[0] < '0' || oneCharacter[0] > '9') {

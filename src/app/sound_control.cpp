@@ -7,9 +7,9 @@
 #include <QMenu>
 #include <algorithm>
 
+#include "common/whole_file.h"
 #include "sound/midi_file.h"
 #include "sound/synth/player.h"
-#include "sound/whole_file.h"
 #include "spelling/summary.h"
 #include "widgets/edit_box.h"
 #include "widgets/handler_guard.h"
@@ -119,7 +119,7 @@ void SoundControl::exportMidi(const std::vector<sound::ModePitches>& modes) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const std::string path = dialog.selectedFiles().first().toStdString();
     const std::string bytes = sound::MidiFileBytes(sound::ModeSequence(modes));
-    if (const auto error = sound::ReplaceFileWith(path, bytes))
+    if (const auto error = ReplaceFileWith(path, bytes))
         ShowErrorBox(window_, QString::fromStdString(*error));
 }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/whole_file.h"
 #include "sound/midi_file.h"
 #include "sound/pitch.h"
 #include "sound/synth/player.h"
-#include "sound/whole_file.h"
 
 namespace armilo::cli {
 namespace {
@@ -29,7 +29,7 @@ void CheckSoundOptions(const Request& request, std::vector<std::string>& errors)
             "il manque un --table");
     for (const std::string* path : {&request.midiPath, &request.wavPath}) {
         if (!path->empty()) {
-            if (auto problem = sound::TargetProblem(*path)) errors.push_back(*problem);
+            if (auto problem = TargetProblem(*path)) errors.push_back(*problem);
         }
     }
 }
@@ -51,7 +51,7 @@ int RunSoundOptions(const Request& request, const std::vector<SpelledMode>& bloc
         status = kSoundFailed;
     };
     if (!request.midiPath.empty())
-        report(sound::ReplaceFileWith(request.midiPath, sound::MidiFileBytes(notes)));
+        report(ReplaceFileWith(request.midiPath, sound::MidiFileBytes(notes)));
     if (!request.wavPath.empty()) {
         if (auto error = sound::RenderWavFile(notes, request.wavPath)) report(error->message);
     }

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "common/whole_file.h"
 #include "sound/sound_defaults.h"
-#include "sound/whole_file.h"
 #include "synth_module.h"
 
 namespace armilo::sound {

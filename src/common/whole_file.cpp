@@ -9,7 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
-namespace armilo::sound {
+namespace armilo {
 namespace {
 
 std::string Quoted(std::string_view text) { return "« " + std::string(text) + " »"; }
@@ -110,4 +110,4 @@ std::optional<std::string> ReplaceFileWith(const std::string& path, std::string_
     });
 }
 
-}  // namespace armilo::sound
+}  // namespace armilo

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace armilo::sound {
+namespace armilo {
 
 // Why `path` cannot be written (in French, naming the path), or nothing when it can: checked
 // before any work so that a bad target fails early.
@@ -22,4 +22,4 @@ std::optional<std::string> ReplaceFile(const std::string& path, const FileWriter
 // The same, for bytes already in memory.
 std::optional<std::string> ReplaceFileWith(const std::string& path, std::string_view bytes);
 
-}  // namespace armilo::sound
+}  // namespace armilo

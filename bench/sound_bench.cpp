@@ -23,9 +23,9 @@
 #include <vector>
 
 #include "gammes_window.h"
+#include "report_list/report_list.h"
 #include "sound/synth/player.h"
 #include "sound_control.h"
-#include "widgets/report_list.h"
 
 namespace {
 

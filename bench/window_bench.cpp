@@ -29,9 +29,9 @@
 #include <memory>
 
 #include "gammes_window.h"
+#include "report_list/report_list.h"
 #include "selection/catalogue.h"
 #include "widgets/radio_group.h"
-#include "widgets/report_list.h"
 #include "window_clicks.h"
 
 using armilo::ui::RadioGroup;

@@ -15,7 +15,8 @@
 
 #include "accessible_names.h"
 #include "gammes_layout.h"
-#include "report_table.h"
+#include "report_list/report_list.h"
+#include "report_list/report_list_actions.h"
 #include "selection/catalogue.h"
 #include "selection/selection.h"
 #include "sound_control.h"
@@ -27,7 +28,6 @@
 #include "widgets/handler_guard.h"
 #include "widgets/push_button.h"
 #include "widgets/radio_group.h"
-#include "widgets/report_list.h"
 #include "window_icon.h"
 #include "window_keys.h"
 
@@ -296,7 +296,7 @@ void TGammes::createControls() {
     // A screen reader names the list after its step label; a buddy costs no accessibility
     // lookup at start-up, where setting a name would resolve the list's interface.
     Lc5nq->setBuddy(ListView1);
-    new ReportTable(ListView1);  // its menu, copy, save and clear
+    new ReportListActions(ListView1);  // its menu, copy, save and clear
 }
 
 void TGammes::connectHandlers() {

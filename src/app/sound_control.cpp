@@ -8,12 +8,12 @@
 #include <algorithm>
 
 #include "common/whole_file.h"
+#include "report_list/report_list.h"
 #include "sound/midi_file.h"
 #include "sound/synth/player.h"
 #include "spelling/summary.h"
 #include "widgets/edit_box.h"
 #include "widgets/handler_guard.h"
-#include "widgets/report_list.h"
 
 namespace armilo::ui {
 

@@ -13,11 +13,12 @@
 
 #include "french_translations.h"
 #include "gammes_window.h"
+#include "report_list/report_list.h"
 #include "selection/catalogue.h"
 #include "widgets/edit_box.h"
 #include "widgets/radio_group.h"
-#include "widgets/report_list.h"
 #include "window_clicks.h"
+#include "window_fixture.h"
 
 using armilo::ui::EditBox;
 using armilo::ui::RadioGroup;
@@ -31,7 +32,7 @@ const char* const kGroups[] = {"RGtonalite", "RGmodalite", "RGtone",  "RGatone",
 
 }  // namespace
 
-class GammesWindowTest : public QObject {
+class GammesWindowTest : public QObject, armilo::ui_test::WindowFixture {
     Q_OBJECT
 
   private slots:
@@ -67,22 +68,11 @@ class GammesWindowTest : public QObject {
     void pick(const char* groupName, const QString& caption);
     void showTab(int index);
     void press(const char* buttonName) { Press(*control<QPushButton>(buttonName)); }
-
-    std::unique_ptr<armilo::CalculatorState> state_;
-    std::unique_ptr<TGammes> window_;
 };
 
-void GammesWindowTest::init() {
-    state_ = std::make_unique<armilo::CalculatorState>();
-    window_ = std::make_unique<TGammes>(*state_);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-}
+void GammesWindowTest::init() { QVERIFY(openWindow()); }
 
-void GammesWindowTest::cleanup() {
-    window_.reset();
-    state_.reset();
-}
+void GammesWindowTest::cleanup() { closeWindow(); }
 
 void GammesWindowTest::pick(const char* groupName, const QString& caption) {
     Pick(*group(groupName), caption);

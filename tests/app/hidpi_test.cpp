@@ -16,16 +16,17 @@
 
 #include "gammes_layout.h"
 #include "gammes_window.h"
+#include "report_list/report_list.h"
 #include "selection/catalogue.h"
 #include "widgets/edit_box.h"
 #include "widgets/radio_group.h"
-#include "widgets/report_list.h"
+#include "window_fixture.h"
 
 using armilo::ui::EditBox;
 using armilo::ui::RadioGroup;
 using armilo::ui::ReportList;
 
-class HiDpiTest : public QObject {
+class HiDpiTest : public QObject, armilo::ui_test::WindowFixture {
     Q_OBJECT
 
   private slots:
@@ -41,23 +42,15 @@ class HiDpiTest : public QObject {
     // Notes `text` of `owner` if it needs more than `room` logical pixels in `font`.
     void checkFits(const QString& owner, const QFont& font, const QString& text, qreal room);
 
-    std::unique_ptr<armilo::CalculatorState> state_;
-    std::unique_ptr<TGammes> window_;
     QStringList tooWide_;
 };
 
 void HiDpiTest::init() {
-    state_ = std::make_unique<armilo::CalculatorState>();
-    window_ = std::make_unique<TGammes>(*state_);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(openWindow());
     tooWide_.clear();
 }
 
-void HiDpiTest::cleanup() {
-    window_.reset();
-    state_.reset();
-}
+void HiDpiTest::cleanup() { closeWindow(); }
 
 void HiDpiTest::screenScalesTheWindow() {
     // Without this the other checks would pass at scale 1 and prove nothing.

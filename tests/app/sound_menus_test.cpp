@@ -14,13 +14,14 @@
 #include <fstream>
 #include <iterator>
 
-#include "../core/clicks.h"
+#include "clicks.h"
 #include "french_translations.h"
 #include "gammes_window.h"
+#include "report_list/report_list.h"
 #include "sound/midi_file.h"
 #include "sound_control.h"
 #include "widgets/edit_box.h"
-#include "widgets/report_list.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void WithContextMenu(QWidget* widget, const std::function<void(QMenu*)>& use) {
 
 }  // namespace
 
-class SoundMenusTest : public QObject {
+class SoundMenusTest : public QObject, armilo::ui_test::WindowFixture {
     Q_OBJECT
 
   private slots:
@@ -102,21 +103,12 @@ class SoundMenusTest : public QObject {
         c.show();
         return armilo::sound::BlockPitches(c.modes(0));
     }
-
-    std::unique_ptr<armilo::CalculatorState> state_;
-    std::unique_ptr<TGammes> window_;
 };
 
-void SoundMenusTest::init() {
-    state_ = std::make_unique<armilo::CalculatorState>();
-    window_ = std::make_unique<TGammes>(*state_);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-}
+void SoundMenusTest::init() { QVERIFY(openWindow()); }
 
 void SoundMenusTest::cleanup() {
-    window_.reset();
-    state_.reset();
+    closeWindow();
     unsetenv("ARMILO_SOUNDFONT");
 }
 

@@ -8,8 +8,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "report_list/report_list.h"
 #include "widgets/radio_group.h"
-#include "widgets/report_list.h"
 
 using armilo::ui::RadioGroup;
 using armilo::ui::ReportBlock;

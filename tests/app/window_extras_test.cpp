@@ -22,19 +22,20 @@
 #include "command_line.h"
 #include "gammes_window.h"
 #include "help_windows.h"
+#include "report_list/report_list.h"
 #include "spelling/notation.h"
 #include "widgets/edit_box.h"
 #include "widgets/form_scroll.h"
 #include "widgets/radio_group.h"
-#include "widgets/report_list.h"
 #include "window_clicks.h"
+#include "window_fixture.h"
 
 using armilo::ui::EditBox;
 using armilo::ui::RadioGroup;
 using armilo::ui::ReportList;
 using namespace armilo::ui_test;
 
-class WindowExtrasTest : public QObject {
+class WindowExtrasTest : public QObject, armilo::ui_test::WindowFixture {
     Q_OBJECT
 
   private slots:
@@ -71,22 +72,11 @@ class WindowExtrasTest : public QObject {
     void click(const QString& buttonName) { Press(*control<QPushButton>(buttonName)); }
     // Runs `action`, answering the error box it raises with `key`; returns the box's title.
     QString errorBoxDuring(const std::function<void()>& action, Qt::Key key);
-
-    std::unique_ptr<armilo::CalculatorState> state_;
-    std::unique_ptr<TGammes> window_;
 };
 
-void WindowExtrasTest::init() {
-    state_ = std::make_unique<armilo::CalculatorState>();
-    window_ = std::make_unique<TGammes>(*state_);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-}
+void WindowExtrasTest::init() { QVERIFY(openWindow(Until::Active)); }
 
-void WindowExtrasTest::cleanup() {
-    window_.reset();
-    state_.reset();
-}
+void WindowExtrasTest::cleanup() { closeWindow(); }
 
 void WindowExtrasTest::enterPressesTheFocusedButton_data() {
     QTest::addColumn<QString>("button");

@@ -11,11 +11,12 @@
 #include <memory>
 
 #include "gammes_window.h"
+#include "report_list/report_list.h"
 #include "selection/catalogue.h"
 #include "widgets/edit_box.h"
 #include "widgets/radio_group.h"
-#include "widgets/report_list.h"
 #include "window_clicks.h"
+#include "window_fixture.h"
 
 using armilo::ui::EditBox;
 using armilo::ui::RadioGroup;
@@ -195,7 +196,7 @@ int FamilyOfGroup(const QString& groupName) {
 
 }  // namespace
 
-class WindowLayoutTest : public QObject {
+class WindowLayoutTest : public QObject, armilo::ui_test::WindowFixture {
     Q_OBJECT
 
   private slots:
@@ -218,22 +219,11 @@ class WindowLayoutTest : public QObject {
         if (family >= 0) ShowSheet(control<QTabWidget>("PCgamma"), family);
         Pick(control<RadioGroup>(groupName), caption);
     }
-
-    std::unique_ptr<armilo::CalculatorState> state_;
-    std::unique_ptr<TGammes> window_;
 };
 
-void WindowLayoutTest::init() {
-    state_ = std::make_unique<armilo::CalculatorState>();
-    window_ = std::make_unique<TGammes>(*state_);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-}
+void WindowLayoutTest::init() { QVERIFY(openWindow()); }
 
-void WindowLayoutTest::cleanup() {
-    window_.reset();
-    state_.reset();
-}
+void WindowLayoutTest::cleanup() { closeWindow(); }
 
 void WindowLayoutTest::everyControlAsStored() {
     QStringList problems;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "../core/catalogue_rows.h"
 #include "arguments.h"
+#include "catalogue_rows.h"
 #include "cli.h"
 #include "table_text.h"
 

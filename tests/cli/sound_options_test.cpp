@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "../core/clicks.h"
 #include "cli.h"
+#include "clicks.h"
 #include "sound/midi_file.h"
 #include "sound/pitch.h"
 

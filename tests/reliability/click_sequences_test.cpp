@@ -28,6 +28,7 @@
 #include "cli.h"
 #include "french_translations.h"
 #include "gammes_window.h"
+#include "report_list/report_list.h"
 #include "selection/catalogue.h"
 #include "selection/selection.h"
 #include "spelling/mode_table.h"
@@ -35,7 +36,6 @@
 #include "spelling/summary.h"
 #include "widgets/edit_box.h"
 #include "widgets/radio_group.h"
-#include "widgets/report_list.h"
 #include "window_clicks.h"
 
 using armilo::ui::EditBox;

@@ -13,10 +13,10 @@
 
 #include "french_translations.h"
 #include "gammes_window.h"
+#include "report_list/report_list.h"
 #include "selection/calculator_state.h"
 #include "widgets/edit_box.h"
 #include "widgets/radio_group.h"
-#include "widgets/report_list.h"
 #include "window_clicks.h"
 
 using armilo::ui::EditBox;

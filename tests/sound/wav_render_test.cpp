@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "../core/clicks.h"
 #include "cli.h"
+#include "clicks.h"
 #include "pitch_scan.h"
 #include "sound/pitch.h"
 #include "sound/sound_defaults.h"

@@ -29,11 +29,12 @@
 #include "cli.h"
 #include "french_translations.h"
 #include "gammes_window.h"
-#include "report_table.h"
+#include "report_list/report_list.h"
+#include "report_list/report_list_actions.h"
 #include "widgets/edit_box.h"
 #include "widgets/radio_group.h"
-#include "widgets/report_list.h"
 #include "window_clicks.h"
+#include "window_fixture.h"
 
 using armilo::ui::EditBox;
 using armilo::ui::RadioGroup;
@@ -128,7 +129,7 @@ QByteArray Contents(const QString& path) {
 
 }  // namespace
 
-class ReportTableTest : public QObject {
+class ReportListActionsTest : public QObject, armilo::ui_test::WindowFixture {
     Q_OBJECT
 
   private slots:
@@ -162,28 +163,17 @@ class ReportTableTest : public QObject {
     // The context menu from the keyboard, its entries without their shortcuts.
     QMenu* openMenu();
     QString boxesAndState() const;
-
-    std::unique_ptr<armilo::CalculatorState> state_;
-    std::unique_ptr<TGammes> window_;
 };
 
-void ReportTableTest::init() {
-    state_ = std::make_unique<armilo::CalculatorState>();
-    window_ = std::make_unique<TGammes>(*state_);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-}
+void ReportListActionsTest::init() { QVERIFY(openWindow()); }
 
-void ReportTableTest::cleanup() {
-    window_.reset();
-    state_.reset();
-}
+void ReportListActionsTest::cleanup() { closeWindow(); }
 
-void ReportTableTest::pick(const char* groupName, const QString& caption) {
+void ReportListActionsTest::pick(const char* groupName, const QString& caption) {
     Pick(*control<RadioGroup>(groupName), caption);
 }
 
-void ReportTableTest::road() {
+void ReportListActionsTest::road() {
     pick("RGtonalite", "D");
     pick("RGmodalite", "III");
     ShowSheet(*control<QTabWidget>("PCgamma"), 1);
@@ -192,7 +182,7 @@ void ReportTableTest::road() {
     press("Bdiaton2");
 }
 
-QMenu* ReportTableTest::openMenu() {
+QMenu* ReportListActionsTest::openMenu() {
     list()->setFocus();
     QTest::keyClick(list(), Qt::Key_F10, Qt::ShiftModifier);
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -200,7 +190,7 @@ QMenu* ReportTableTest::openMenu() {
     return nullptr;
 }
 
-QString ReportTableTest::boxesAndState() const {
+QString ReportListActionsTest::boxesAndState() const {
     QStringList parts;
     for (int k = 1; k <= 7; ++k)
         parts << control<EditBox>(QByteArray("Edit" + QByteArray::number(k)).constData())->text();
@@ -220,7 +210,7 @@ QString ReportTableTest::boxesAndState() const {
     return parts.join('|');
 }
 
-void ReportTableTest::selectedRowsCopyAsTheCliPrintsThem() {
+void ReportListActionsTest::selectedRowsCopyAsTheCliPrintsThem() {
     road();
     press("Bdiaton2");
     QCOMPARE(list()->rowCount(), 30);
@@ -278,7 +268,7 @@ void ReportTableTest::selectedRowsCopyAsTheCliPrintsThem() {
     QCOMPARE(clipboard->text(), QString("kept"));
 }
 
-void ReportTableTest::menuEntriesFollowTheList_data() {
+void ReportListActionsTest::menuEntriesFollowTheList_data() {
     QTest::addColumn<bool>("withRows");
     QTest::addColumn<bool>("withSelection");
     QTest::addColumn<QList<bool>>("enabled");
@@ -289,7 +279,7 @@ void ReportTableTest::menuEntriesFollowTheList_data() {
         << true << true << QList<bool>{true, true, true, true, true, true};
 }
 
-void ReportTableTest::menuEntriesFollowTheList() {
+void ReportListActionsTest::menuEntriesFollowTheList() {
     QFETCH(bool, withRows);
     QFETCH(bool, withSelection);
     QFETCH(QList<bool>, enabled);
@@ -319,7 +309,7 @@ void ReportTableTest::menuEntriesFollowTheList() {
     menu->close();
 }
 
-void ReportTableTest::clearingEmptiesOnlyTheList() {
+void ReportListActionsTest::clearingEmptiesOnlyTheList() {
     road();
     clickRow(3);
     const QString before = boxesAndState();
@@ -354,14 +344,14 @@ void ReportTableTest::clearingEmptiesOnlyTheList() {
     QCOMPARE(list()->columnCaption(1), QString("modegré"));
 }
 
-void ReportTableTest::saveWritesEveryRowBySuffix_data() {
+void ReportListActionsTest::saveWritesEveryRowBySuffix_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("csv");
     QTest::newRow("csv") << "modes.csv" << true;
     QTest::newRow("tsv") << "modes.tsv" << false;
 }
 
-void ReportTableTest::saveWritesEveryRowBySuffix() {
+void ReportListActionsTest::saveWritesEveryRowBySuffix() {
     QFETCH(QString, name);
     QFETCH(bool, csv);
     road();
@@ -402,7 +392,7 @@ void ReportTableTest::saveWritesEveryRowBySuffix() {
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{name});
 }
 
-void ReportTableTest::failedSaveKeepsTheEarlierFile_data() {
+void ReportListActionsTest::failedSaveKeepsTheEarlierFile_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
     QTest::newRow("a folder as the target") << "folder"
@@ -413,7 +403,7 @@ void ReportTableTest::failedSaveKeepsTheEarlierFile_data() {
                                         << "n'est pas accessible en écriture";
 }
 
-void ReportTableTest::failedSaveKeepsTheEarlierFile() {
+void ReportListActionsTest::failedSaveKeepsTheEarlierFile() {
     QFETCH(QString, kind);
     QFETCH(QString, reason);
     road();
@@ -444,7 +434,7 @@ void ReportTableTest::failedSaveKeepsTheEarlierFile() {
 
     QStringList messages;
     bool saved = true;
-    AnswerModals([&] { saved = window_->findChild<ReportTable*>()->saveTo(target); },
+    AnswerModals([&] { saved = window_->findChild<ReportListActions*>()->saveTo(target); },
                  [&](QWidget& modal) {
                      auto* box = qobject_cast<QMessageBox*>(&modal);
                      QVERIFY(box != nullptr);
@@ -465,8 +455,8 @@ void ReportTableTest::failedSaveKeepsTheEarlierFile() {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (!InstallFrenchTranslations(app)) qWarning("Qt's French translations are missing");
-    ReportTableTest test;
+    ReportListActionsTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "report_table_test.moc"
+#include "report_list_actions_test.moc"

@@ -4,7 +4,7 @@
 // Children are the ten header cells first, then the cells row by row. Cell interfaces are made
 // only when asked for and kept until the list is cleared, so a long list costs a screen reader
 // nothing until it reads it.
-#include "widgets/report_list_accessible.h"
+#include "report_list/report_list_accessible.h"
 
 #include <QAccessibleWidget>
 #include <QHash>
@@ -13,7 +13,7 @@
 #include <QScrollBar>
 #include <vector>
 
-#include "widgets/report_list.h"
+#include "report_list/report_list.h"
 
 namespace armilo::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "widgets/row_selection.h"
+#include "report_list/row_selection.h"
 
 #include <algorithm>
 

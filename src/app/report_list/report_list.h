@@ -19,8 +19,8 @@
 #include <memory>
 #include <vector>
 
+#include "report_list/row_selection.h"
 #include "spelling/mode_table.h"
-#include "widgets/row_selection.h"
 
 class QAbstractItemModel;
 class QHeaderView;

@@ -1,4 +1,4 @@
-#include "report_table.h"
+#include "report_list/report_list_actions.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "export/report_text.h"
-#include "widgets/report_list.h"
+#include "report_list/report_list.h"
 
 using armilo::ui::ReportList;
 
@@ -48,14 +48,15 @@ QString FailureReason(const QString& path, const QString& systemReason) {
 
 }  // namespace
 
-ReportTable::ReportTable(ReportList* list) : QObject(list), list_(list) {
-    connect(list_, &ReportList::contextMenuAboutToShow, this, &ReportTable::fillMenu);
-    connect(list_, &ReportList::copyRequested, this, &ReportTable::copySelection);
+ReportListActions::ReportListActions(ReportList* list) : QObject(list), list_(list) {
+    connect(list_, &ReportList::contextMenuAboutToShow, this, &ReportListActions::fillMenu);
+    connect(list_, &ReportList::copyRequested, this, &ReportListActions::copySelection);
 }
 
-void ReportTable::fillMenu(QMenu* menu, int /*row*/) {
+void ReportListActions::fillMenu(QMenu* menu, int /*row*/) {
     const bool hasRows = list_->rowCount() > 0;
-    QAction* copy = menu->addAction(QStringLiteral("Copier"), this, &ReportTable::copySelection);
+    QAction* copy =
+        menu->addAction(QStringLiteral("Copier"), this, &ReportListActions::copySelection);
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(!list_->selection().isEmpty());
     QAction* all =
@@ -67,11 +68,11 @@ void ReportTable::fillMenu(QMenu* menu, int /*row*/) {
         menu->addAction(QStringLiteral("Enregistrer le tableau sous…"), this, [this] { saveAs(); });
     save->setEnabled(hasRows);
     QAction* clear = menu->addAction(QStringLiteral("Effacer le tableau"), this,
-                                     &ReportTable::clearAfterConfirmation);
+                                     &ReportListActions::clearAfterConfirmation);
     clear->setEnabled(hasRows);
 }
 
-std::vector<armilo::ReportRow> ReportTable::rowsOf(const QList<int>& rows) const {
+std::vector<armilo::ReportRow> ReportListActions::rowsOf(const QList<int>& rows) const {
     std::vector<armilo::ReportRow> result;
     result.reserve(static_cast<std::size_t>(rows.size()));
     for (int row : rows) {
@@ -81,13 +82,13 @@ std::vector<armilo::ReportRow> ReportTable::rowsOf(const QList<int>& rows) const
     return result;
 }
 
-std::vector<armilo::ReportRow> ReportTable::allRows() const {
+std::vector<armilo::ReportRow> ReportListActions::allRows() const {
     QList<int> rows(list_->rowCount());
     for (int row = 0; row < rows.size(); ++row) rows[row] = row;
     return rowsOf(rows);
 }
 
-void ReportTable::copySelection() {
+void ReportListActions::copySelection() {
     if (list_->selection().isEmpty()) return;
     const std::vector<armilo::ReportRow> rows = rowsOf(list_->selectedRows());
     const std::string plain = armilo::ReportTsv(rows, true);
@@ -98,7 +99,7 @@ void ReportTable::copySelection() {
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-bool ReportTable::saveAs() {
+bool ReportListActions::saveAs() {
     // Qt's own dialog, not the desktop's: it speaks the toolkit's French wherever it runs.
     QFileDialog dialog(list_->window(), QStringLiteral("Enregistrer le tableau sous"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -117,7 +118,7 @@ bool ReportTable::saveAs() {
     return saveTo(dialog.selectedFiles().constFirst());
 }
 
-bool ReportTable::saveTo(const QString& path) {
+bool ReportListActions::saveTo(const QString& path) {
     const std::vector<armilo::ReportRow> rows = allRows();
     const std::string text =
         IsTsvName(path) ? armilo::ReportTsv(rows, true) : armilo::ReportCsv(rows, true);
@@ -138,7 +139,7 @@ bool ReportTable::saveTo(const QString& path) {
     return false;
 }
 
-void ReportTable::clearAfterConfirmation() {
+void ReportListActions::clearAfterConfirmation() {
     const int rows = list_->rowCount();
     if (rows == 0) return;
     const QString question = rows == 1

@@ -18,12 +18,12 @@ namespace armilo::ui {
 class ReportList;
 }
 
-class ReportTable : public QObject {
+class ReportListActions : public QObject {
     Q_OBJECT
 
   public:
     // Adds its entries to `list`'s context menu, before any entry added later by others.
-    explicit ReportTable(armilo::ui::ReportList* list);
+    explicit ReportListActions(armilo::ui::ReportList* list);
 
     // The list's rows as the core's rows, in order; all of them when `rows` is not given.
     std::vector<armilo::ReportRow> rowsOf(const QList<int>& rows) const;

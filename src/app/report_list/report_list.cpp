@@ -1,6 +1,6 @@
-#include "widgets/report_list.h"
+#include "report_list/report_list.h"
 
-#include "widgets/report_list_accessible.h"
+#include "report_list/report_list_accessible.h"
 
 #include <QApplication>
 

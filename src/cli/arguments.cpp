@@ -7,6 +7,8 @@
 #include "selection/catalogue.h"
 #include "selection/selection.h"
 #include "sound_output.h"
+#include "spelling/note_input.h"
+#include "spelling/note_names.h"
 #include "spelling/summary.h"
 
 namespace armilo::cli {
@@ -36,13 +38,24 @@ constexpr auto kOptions = std::to_array<OptionEntry>({
     {"--list", "", ValueKind::None, "", HelpSection::Actions,
      "affiche le catalogue : famille, libellé, motif, séparés par une tabulation",
      ActionKind::List},
+    {"--find", "", ValueKind::Notes, "NOTES", HelpSection::Actions,
+     "cherche les gammes, modes et toniques dont « 4: Afficher les gammes » écrit toutes ces "
+     "notes, lettre et signes compris, et affiche une ligne par résultat comme la case de la "
+     "gamme : catalogue, puis tonique de C à B, puis mode de I à VII",
+     ActionKind::Find},
+    {"--find-sound", "", ValueKind::Notes, "NOTES", HelpSection::Actions,
+     "de même, à l'oreille : une note y vaut toute note de même son (« B# » trouve les gammes "
+     "qui ont un C)",
+     ActionKind::FindSound},
     {"--tsv", "", ValueKind::None, "", HelpSection::Format,
      "lignes du tableau en dix cellules séparées par une tabulation, la première toujours "
-     "vide ; sans --tsv, les lignes sont alignées sous les en-têtes des colonnes",
+     "vide ; sans --tsv, les lignes sont alignées sous les en-têtes des colonnes ; avec --find, "
+     "onze cellules : famille, libellé, mode, tonique, puis les sept notes",
      std::nullopt, &Request::tsv},
     {"--header", "", ValueKind::None, "", HelpSection::Format,
-     "avec --tsv : les en-têtes des colonnes en première ligne, une fois", std::nullopt,
-     &Request::header},
+     "avec --tsv : les en-têtes des colonnes en première ligne, une fois pour le tableau, une "
+     "fois pour --find",
+     std::nullopt, &Request::header},
     {"--midi", "", ValueKind::File, "FICHIER", HelpSection::Sound,
      "l'écrit en fichier MIDI standard", std::nullopt, nullptr, &Request::midiPath},
     {"--wav", "", ValueKind::File, "FICHIER", HelpSection::Sound,
@@ -159,6 +172,12 @@ std::optional<Action> ValueAction(const OptionEntry& entry, std::string_view val
                                       "les familles s'écrivent en minuscules") +
                              ")");
             return std::nullopt;
+        case ValueKind::Notes: {
+            NoteList list = ParseNoteList(value);
+            if (list.ok()) return Action{kind, -1, -1, std::move(list.notes), std::string(value)};
+            errors.push_back(std::string(entry.name) + " : " + Printable(list.error));
+            return std::nullopt;
+        }
         case ValueKind::None:
         case ValueKind::File:
             break;
@@ -213,6 +232,12 @@ std::vector<std::string> ValueWords(ValueKind kind) {
             break;
         case ValueKind::Family:
             for (const FamilyInfo& family : Families()) words.emplace_back(family.name);
+            break;
+        case ValueKind::Notes:
+            // Each French name alone is a whole query.
+            for (int letter = 0; letter < 7; ++letter) {
+                words.push_back(FrenchName({letter, 0}));
+            }
             break;
         case ValueKind::None:
         case ValueKind::File:
@@ -314,9 +339,12 @@ ParseResult ParseArguments(std::span<const std::string> args) {
             request.*(option->path) = value;
             continue;
         }
-        if (const auto action = ValueAction(*option, value, errors)) {
-            request.actions.push_back(*action);
-            if (action->kind == ActionKind::Table) printsSomething = true;
+        if (auto action = ValueAction(*option, value, errors)) {
+            request.actions.push_back(std::move(*action));
+            if (action->kind == ActionKind::Table || action->kind == ActionKind::Find ||
+                action->kind == ActionKind::FindSound) {
+                printsSomething = true;
+            }
         }
     }
 

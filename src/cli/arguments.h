@@ -9,14 +9,18 @@
 #include <string_view>
 #include <vector>
 
+#include "spelling/notation.h"
+
 namespace armilo::cli {
 
-enum class ActionKind { Tonic, Mode, Scale, Cancel, Summary, Show, Table, List };
+enum class ActionKind { Tonic, Mode, Scale, Cancel, Summary, Show, Table, List, Find, FindSound };
 
 struct Action {
     ActionKind kind;
-    int family = -1;  // Scale, Cancel, Table
-    int item = -1;    // Tonic, Mode, Scale: the item index in its radio group
+    int family = -1;                   // Scale, Cancel, Table
+    int item = -1;                     // Tonic, Mode, Scale: the item index in its radio group
+    std::vector<SpelledNote> notes{};  // Find, FindSound: the notes searched for
+    std::string text{};                // Find, FindSound: the notes as given
     bool operator==(const Action&) const = default;
 };
 
@@ -32,7 +36,7 @@ struct Request {
 };
 
 // What an option's value names: how it is checked, and the words a completion may offer.
-enum class ValueKind { None, Tonic, Mode, Scale, Family, File };
+enum class ValueKind { None, Tonic, Mode, Scale, Family, File, Notes };
 
 // The part of --help an option is listed in.
 enum class HelpSection { Actions, Format, Sound, Other };

@@ -10,6 +10,7 @@
 #include "session/click_session.h"
 #include "sound_output.h"
 #include "spelling/notation.h"
+#include "spelling/scale_search.h"
 #include "table_text.h"
 
 namespace armilo::cli {
@@ -37,6 +38,33 @@ std::string_view EmptyTableReason(const ClickSession& session, int family) {
     return {};
 }
 
+// Column captions of --find's TSV cells.
+constexpr std::string_view kFindHeader = "famille\tgamme\tmode\ttonique\t1\t2\t3\t4\t5\t6\t7\n";
+
+// The answers of one --find or --find-sound, one line each; true when there was one.
+bool PrintFound(const Action& action, const Request& request, bool withHeader, std::ostream& out,
+                std::ostream& err) {
+    const bool bySound = action.kind == ActionKind::FindSound;
+    const auto found = FindScales(action.notes, bySound ? MatchBy::Sound : MatchBy::Spelling);
+    if (found.empty()) {
+        err << kProgram << ": remarque : " << (bySound ? "--find-sound" : "--find") << " « "
+            << Printable(action.text) << " » : aucune gamme du catalogue n'a "
+            << (bySound ? "ces sons" : "ces notes") << ", sur aucune tonique ni aucun mode\n";
+        return false;
+    }
+    if (request.tsv && withHeader) out << kFindHeader;
+    for (const ScalePlacement* placement : found) {
+        if (request.tsv) {
+            const auto cells = PlacementCells(*placement);
+            for (std::size_t i = 0; i < cells.size(); ++i) out << (i ? "\t" : "") << cells[i];
+            out << '\n';
+        } else {
+            out << BoxText(*placement) << '\n';
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int run(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
@@ -55,6 +83,7 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
     } else {
         ClickSession session;
         bool headerShown = false;
+        bool findHeaderShown = false;
         std::vector<SpelledMode> lastBlock;  // what --midi, --wav and --play take
         for (const Action& action : request.actions) {
             try {
@@ -102,6 +131,13 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
                     }
                     case ActionKind::List:
                         PrintCatalogue(out);
+                        break;
+                    case ActionKind::Find:
+                    case ActionKind::FindSound:
+                        if (PrintFound(action, request, request.header && !findHeaderShown, out,
+                                       err)) {
+                            findHeaderShown = true;
+                        }
                         break;
                 }
             } catch (const ConversionError& error) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "arguments.h"
+#include "spelling/note_input.h"
 #include "table_text.h"
 
 namespace armilo::cli {
@@ -94,16 +95,23 @@ std::string HelpPage() {
         "neuve, chacune comme le clic correspondant dans la fenêtre.");
     page += "\nActions :\n" + OptionLines(HelpSection::Actions) + "\n";
     page += Paragraph("FAMILLE : {families}, ou {familynumbers}.");
+    page += Paragraph(
+        "NOTES : une à sept notes, séparées par des blancs ou des virgules (« D -E "
+        "F » entre guillemets) ; " +
+        std::string(NoteNotationsHint()) + ".");
     page += "\nFormat :\n" + OptionLines(HelpSection::Format);
     page += "\nSon (le dernier bloc de --table : ses sept modes, un silence entre deux) :\n" +
             OptionLines(HelpSection::Sound);
     page += "\nAutres :\n" + OptionLines(HelpSection::Other);
     page += "\nRègles :\n";
     for (std::string_view rule : {
-             "Sans --summary, --show, --table ni --list, un --show est fait à la fin.",
+             "Sans --summary, --show, --table, --list, --find ni --find-sound, un --show est "
+             "fait à la fin.",
              "Un clic sur l'élément déjà choisi d'un groupe ne fait rien, comme dans la "
              "fenêtre ; « annuler » de la famille sensive ne fait rien non plus.",
-             "Un --table qui n'ajoute rien le dit par une remarque sur la sortie d'erreur.",
+             "Un --table qui n'ajoute rien le dit par une remarque sur la sortie d'erreur, un "
+             "--find ou un --find-sound qui ne trouve rien aussi ; ni l'un ni l'autre ne change "
+             "la calculette.",
              "Tous les arguments sont vérifiés avant la première action.",
              "Une option à valeur prend l'argument suivant, même s'il commence par un tiret, "
              "ou s'écrit --option=VALEUR ; -- termine les options.",
@@ -134,6 +142,8 @@ std::string HelpPage() {
              "armilo-cli --tonic D --scale 02 --summary --table tonale --tsv --header",
              "armilo-cli --tonic D --scale 2 --summary --table tonale --wav modes.wav --play",
              "armilo-cli --list",
+             "armilo-cli --find \"D -E F\"",
+             "armilo-cli --find-sound \"do mib sol si\" --tsv --header",
          }) {
         page.append("  ").append(example).append("\n");
     }

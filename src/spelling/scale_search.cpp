@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "selection/selection.h"
+#include "spelling/summary.h"
+
 #include "spelling/spelling.h"
 
 namespace armilo {
@@ -66,12 +69,42 @@ const Space& TheSpace() {
     return space;
 }
 
+// The mode group's caption of a mode, empty outside 1..7.
+std::string_view ModeName(int mode) {
+    return mode >= 1 && mode <= 7 ? ModeCaptions[static_cast<std::size_t>(mode - 1)]
+                                  : std::string_view();
+}
+
 }  // namespace
 
 int PitchClass(SpelledNote note) {
     if (note.letter < 0 || note.letter > 6) return 0;
     const int semitones = kNaturalSemitones[static_cast<std::size_t>(note.letter)] + note.signs;
     return ((semitones % 12) + 12) % 12;
+}
+
+std::string BoxText(const ScalePlacement& placement) {
+    if (placement.scale == nullptr) return {};
+    Texts7 notes;
+    for (std::size_t s = 0; s < notes.size(); ++s) notes[s] = NoteText(placement.notes[s]);
+    const auto family = static_cast<std::size_t>(placement.scale->family);
+    return std::string(FamilyPrefixes[family]) +
+           SummaryLine(placement.scale->label, ModeName(placement.mode), notes);
+}
+
+std::array<std::string, 11> PlacementCells(const ScalePlacement& placement) {
+    std::array<std::string, 11> cells;
+    if (placement.scale == nullptr) return cells;
+    cells[0] = Families()[static_cast<std::size_t>(placement.scale->family)].name;
+    cells[1] = placement.scale->label;
+    cells[2] = ModeName(placement.mode);
+    cells[3] = CharAt(LetterOrder, placement.tonic);
+    for (std::size_t s = 0; s < 7; ++s) {
+        const SpelledNote note = placement.notes[s];
+        cells[4 + s] =
+            note.signs == 0 ? std::string(CharAt(LetterOrder, note.letter + 1)) : NoteText(note);
+    }
+    return cells;
 }
 
 std::span<const ScalePlacement> SearchSpace() { return TheSpace().placements; }

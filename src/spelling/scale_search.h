@@ -5,6 +5,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "selection/catalogue.h"
@@ -30,7 +31,15 @@ std::span<const ScalePlacement> SearchSpace();
 // A note no placement can spell (a count outside -5..+5) matches nothing by spelling.
 std::vector<const ScalePlacement*> FindScales(std::span<const SpelledNote> notes, MatchBy by);
 
-// 0 for C .. 11 for B, whatever the signs.
+// 0 for C .. 11 for B, whatever the signs (a letter outside 0..6 counts as C).
 int PitchClass(SpelledNote note);
+
+// What the scale's summary box shows after « 4 » with this tonic and mode:
+// "Tonale  n° 02 -2.. ( III )  D-E F G A-B-C".
+std::string BoxText(const ScalePlacement& placement);
+
+// A placement as eleven cells: family name, scale label, mode (I..VII), tonic letter, then the
+// seven note texts without a natural note's blank sign ("D", "-E", "F", ...).
+std::array<std::string, 11> PlacementCells(const ScalePlacement& placement);
 
 }  // namespace armilo

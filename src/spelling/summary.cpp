@@ -37,6 +37,13 @@ void ApplyDefaults(CalculatorState& state, std::span<const std::string> modeCapt
 
 }  // namespace
 
+std::string SummaryLine(std::string_view label, std::string_view modeName, const Texts7& notes) {
+    std::string line;
+    line.append(label).append(" ( ").append(modeName).append(" ) ");
+    for (const std::string& note : notes) line.append(note);
+    return line;
+}
+
 std::vector<BoxWrite> RunSummary(CalculatorState& state,
                                  std::span<const std::string> modeCaptions) {
     ApplyDefaults(state, modeCaptions);
@@ -79,12 +86,8 @@ std::vector<BoxWrite> RunSummary(CalculatorState& state,
             formulaMode = NextPosition(formulaMode);
         }
 
-        std::string& line = summaryLines[f];
-        line.append(state.ScaleLabels[f])
-            .append(" ( ")
-            .append(state.ModeNames[static_cast<std::size_t>(mode - 1)])
-            .append(" ) ");
-        for (const std::string& note : notes) line.append(note);
+        summaryLines[f] = SummaryLine(state.ScaleLabels[f],
+                                      state.ModeNames[static_cast<std::size_t>(mode - 1)], notes);
     }
 
     std::vector<BoxWrite> writes;

@@ -31,6 +31,10 @@ struct BoxWrite {
     bool operator==(const BoxWrite&) const = default;
 };
 
+// A summary line: the scale label, " ( ", the mode's name, " ) ", then the seven note texts
+// joined ("02 -2.. ( I )  D-E+F G A B+C").
+std::string SummaryLine(std::string_view label, std::string_view modeName, const Texts7& notes);
+
 // Runs the command on `state`. `modeCaptions` are the seven captions of the mode group, read
 // only when no mode has been chosen. Returns the box writes in the order they happen.
 std::vector<BoxWrite> RunSummary(CalculatorState& state, std::span<const std::string> modeCaptions);

@@ -3,6 +3,8 @@
 // and its octave only: a sharp or flat moves the sound, never the place on the staff.
 #pragma once
 
+#include <array>
+
 #include "spelling/notation.h"
 
 namespace armilo {
@@ -35,6 +37,23 @@ constexpr LedgerLines LedgerLinesOf(int step) {
 constexpr int AccidentalGlyphCount(int signs) {
     const int count = signs < 0 ? -signs : signs;
     return count > 5 ? 0 : (count + 1) / 2;
+}
+
+// Each degree's signs against the major scale on the first note, as a mode's formula has them,
+// for seven notes that come without one (a summary box's scale): degree k is the k-th note,
+// placed as the mode is heard. A count outside -5..+5 shows as a bare digit.
+constexpr std::array<int, 7> DegreeSignsOf(const std::array<SpelledNote, 7>& notes) {
+    constexpr std::array<int, 7> natural = {0, 2, 4, 5, 7, 9, 11};  // C D E F G A B
+    constexpr std::array<int, 7> major = {0, 2, 4, 5, 7, 9, 11};    // degrees 1 .. 7
+    const auto placed = ModeAscent(notes);
+    const auto semitones = [&](const PlacedNote& p) {
+        return p.octave * 12 + natural[static_cast<std::size_t>(p.note.letter % 7)] + p.note.signs;
+    };
+    std::array<int, 7> signs{};
+    for (std::size_t d = 0; d < 7; ++d) {
+        signs[d] = semitones(placed[d]) - semitones(placed[0]) - major[d];
+    }
+    return signs;
 }
 
 }  // namespace armilo

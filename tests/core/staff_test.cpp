@@ -4,6 +4,9 @@
 
 #include <array>
 
+#include "clicks.h"
+#include "selection/catalogue.h"
+
 namespace armilo {
 namespace {
 
@@ -43,6 +46,37 @@ TEST(Staff, AModeAscentClimbsOneStepPerNote) {
         EXPECT_EQ(StaffStep(ascent[i]), StaffStep(ascent[i - 1]) + 1) << i;
     }
     EXPECT_EQ(StaffStep(ascent[0]), 4);
+}
+
+TEST(Staff, DegreeSignsOfSevenNotesAreTheModeTablesFormula) {
+    // The same scale spelled by a block: D mode III of the second tonal scale, and one with
+    // B-sharp and C-flat neighbours, whose formula the octave of each note decides.
+    const struct {
+        std::array<SpelledNote, 7> notes;
+        std::array<int, 7> signs;
+    } table[] = {
+        {{{{1, 0}, {2, -1}, {3, 0}, {4, 0}, {5, 0}, {6, -1}, {0, -1}}}, {0, -1, -1, 0, 0, -1, -2}},
+        {{{{6, 1}, {0, -1}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}}, {0, -3, -2, -1, -2, -2, -2}},
+        {{{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}}}, {0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& row : table) EXPECT_EQ(DegreeSignsOf(row.notes), row.signs);
+}
+
+TEST(Staff, DegreeSignsOfEveryCatalogueModeMatchItsFormula) {
+    // The mode table builds the formula from the pattern; the notes' distances give it again.
+    for (const CatalogueScale& scale : Catalogue()) {
+        for (std::string_view tonic : {"C", "F", "B"}) {
+            testing::Clicks c;
+            c.tonic(tonic);
+            c.scale(scale.label);
+            c.show();
+            for (const SpelledMode& mode : c.modes(scale.family)) {
+                ASSERT_TRUE(mode.spelled);
+                EXPECT_EQ(DegreeSignsOf(mode.notes), mode.formulaSigns)
+                    << scale.label << " on " << tonic << " mode " << mode.name;
+            }
+        }
+    }
 }
 
 TEST(Staff, GlyphsForEachSignCount) {

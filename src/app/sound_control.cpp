@@ -1,14 +1,12 @@
 #include "sound_control.h"
 
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <algorithm>
 
-#include "common/whole_file.h"
 #include "report_list/report_list.h"
+#include "save_file.h"
 #include "sound/midi_file.h"
 #include "sound/synth/player.h"
 #include "spelling/summary.h"
@@ -111,16 +109,10 @@ void SoundControl::addListEntries(QMenu* menu, int row) {
 
 void SoundControl::exportMidi(const std::vector<sound::ModePitches>& modes) {
     if (modes.empty()) return;
-    QFileDialog dialog(window_, QStringLiteral("Exporter en MIDI"),
-                       QDir::home().filePath(QStringLiteral("modes.mid")),
-                       QStringLiteral("Fichiers MIDI (*.mid *.midi)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("mid"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const std::string path = dialog.selectedFiles().first().toStdString();
-    const std::string bytes = sound::MidiFileBytes(sound::ModeSequence(modes));
-    if (const auto error = ReplaceFileWith(path, bytes))
-        ShowErrorBox(window_, QString::fromStdString(*error));
+    const auto choice = AskFileToSave(
+        window_, QStringLiteral("Exporter en MIDI"), QStringLiteral("modes.mid"),
+        {{QStringLiteral("Fichiers MIDI"), {QStringLiteral("mid"), QStringLiteral("midi")}}});
+    if (choice) SaveFile(window_, choice->path, sound::MidiFileBytes(sound::ModeSequence(modes)));
 }
 
 bool SoundControl::eventFilter(QObject* watched, QEvent* event) {

@@ -208,6 +208,7 @@ void SoundMenusTest::exportWritesTheSelectedModesOrTheBlockUnderTheMouse() {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (dialog == nullptr) return;
             title = dialog->windowTitle();
+            QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));  // the French one
             dialog->selectFile(file);
             static_cast<QDialog*>(dialog)->accept();
         });

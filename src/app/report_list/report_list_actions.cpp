@@ -2,17 +2,15 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QSaveFile>
 #include <string_view>
 
 #include "export/report_text.h"
 #include "report_list/report_list.h"
+#include "save_file.h"
 
 using armilo::ui::ReportList;
 
@@ -27,23 +25,6 @@ QString Title() { return QApplication::applicationDisplayName(); }
 bool IsTsvName(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     return suffix == QLatin1String("tsv") || suffix == QLatin1String("tab");
-}
-
-// Why `path` could not be written, in words a user can act on; the system's own words last.
-QString FailureReason(const QString& path, const QString& systemReason) {
-    const QFileInfo target(path);
-    if (target.isDir()) return QStringLiteral("c'est un dossier, pas un fichier");
-    const QFileInfo folder(target.absolutePath());
-    if (!folder.exists())
-        return QStringLiteral("le dossier « %1 » n'existe pas").arg(folder.filePath());
-    if (!folder.isDir())
-        return QStringLiteral("« %1 » n'est pas un dossier").arg(folder.filePath());
-    if (!folder.isWritable())
-        return QStringLiteral("le dossier « %1 » n'est pas accessible en écriture")
-            .arg(folder.filePath());
-    if (target.exists() && !target.isWritable())
-        return QStringLiteral("le fichier n'est pas accessible en écriture");
-    return QStringLiteral("l'écriture a échoué (%1)").arg(systemReason);
 }
 
 }  // namespace
@@ -100,43 +81,20 @@ void ReportListActions::copySelection() {
 }
 
 bool ReportListActions::saveAs() {
-    // Qt's own dialog, not the desktop's: it speaks the toolkit's French wherever it runs.
-    QFileDialog dialog(list_->window(), QStringLiteral("Enregistrer le tableau sous"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    const QString csv = QStringLiteral("Valeurs séparées par des virgules (*.csv)");
-    const QString tsv = QStringLiteral("Valeurs séparées par des tabulations (*.tsv)");
-    dialog.setNameFilters({csv, tsv});
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, tsv](const QString& filter) {
-        dialog.setDefaultSuffix(filter == tsv ? QStringLiteral("tsv") : QStringLiteral("csv"));
-    });
-    dialog.setDirectory(QDir::homePath());
-    dialog.selectFile(QStringLiteral("tableau.csv"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    return saveTo(dialog.selectedFiles().constFirst());
+    const auto choice = armilo::ui::AskFileToSave(
+        list_->window(), QStringLiteral("Enregistrer le tableau sous"),
+        QStringLiteral("tableau.csv"),
+        {{QStringLiteral("Valeurs séparées par des virgules"), {QStringLiteral("csv")}},
+         {QStringLiteral("Valeurs séparées par des tabulations"),
+          {QStringLiteral("tsv"), QStringLiteral("tab")}}});
+    return choice && saveTo(choice->path);
 }
 
 bool ReportListActions::saveTo(const QString& path) {
     const std::vector<armilo::ReportRow> rows = allRows();
     const std::string text =
         IsTsvName(path) ? armilo::ReportTsv(rows, true) : armilo::ReportCsv(rows, true);
-    // QSaveFile writes beside the target and renames over it only once everything is written,
-    // so a failure leaves an earlier file as it was.
-    QSaveFile file(path);
-    bool written = !QFileInfo(path).isDir() && file.open(QIODevice::WriteOnly);
-    if (written)
-        written = file.write(text.data(), static_cast<qint64>(text.size())) ==
-                  static_cast<qint64>(text.size());
-    if (written) written = file.commit();
-    if (written) return true;
-    const QString reason = FailureReason(path, file.errorString());
-    file.cancelWriting();
-    QMessageBox::critical(list_->window(), Title(),
-                          QStringLiteral("Le tableau n'a pas été enregistré dans « %1 » : %2.")
-                              .arg(QDir::toNativeSeparators(path), reason));
-    return false;
+    return armilo::ui::SaveFile(list_->window(), path, text);
 }
 
 void ReportListActions::clearAfterConfirmation() {

@@ -336,6 +336,11 @@ ParseResult ParseArguments(std::span<const std::string> args) {
             continue;
         }
         if (option->path != nullptr) {
+            // Given but empty is a mistake, not "no file": it would otherwise be ignored.
+            if (value.empty()) {
+                errors.push_back(Quoted(name) + " attend un nom de fichier, pas un texte vide");
+                continue;
+            }
             request.*(option->path) = value;
             continue;
         }
@@ -348,6 +353,8 @@ ParseResult ParseArguments(std::span<const std::string> args) {
         }
     }
 
+    if (request.header && !request.tsv)
+        errors.emplace_back("« --header » va avec « --tsv » : il manque « --tsv »");
     if (!printsSomething) request.actions.push_back({ActionKind::Show});
     CheckSoundOptions(request, errors);
     return result;

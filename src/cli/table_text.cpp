@@ -4,18 +4,35 @@
 #include <vector>
 
 #include "export/report_text.h"
+#include "spelling/mode_table.h"
 
 namespace armilo::cli {
 namespace {
 
 constexpr std::string_view kGap = "  ";
+// The cells of a row's sub-items come after the list's empty first cell.
+constexpr std::size_t kFirstDegreeCell = kFirstDegreeItem + 1;
+// A degree's note or formula: up to two sign characters, then its letter or number.
+constexpr std::size_t kDegreeWidth = 3;
 
 // Cells padded to their header's width; every cell the table can hold fits, and one that
-// did not would only push the rest of its line to the right.
-std::string Aligned(const std::vector<std::string_view>& cells) {
+// did not would only push the rest of its line to the right. Degrees are right-aligned in
+// their widest text, so that letters and numbers stay in one column whatever their signs.
+std::string Aligned(const std::vector<std::string_view>& cells, bool header) {
     std::string line;
     for (std::size_t c = 0; c < cells.size(); ++c) {
         if (c > 0) line += kGap;
+        if (!header && c >= kFirstDegreeCell && !cells[c].empty()) {
+            const std::size_t used = CharacterCount(cells[c]);
+            if (used < kDegreeWidth) line.append(kDegreeWidth - used, ' ');
+            line += cells[c];
+            if (c < ReportColumns.size()) {
+                const std::size_t width = CharacterCount(ReportColumns[c].caption);
+                const std::size_t taken = std::max(used, kDegreeWidth);
+                if (taken < width) line.append(width - taken, ' ');
+            }
+            continue;
+        }
         line += cells[c];
         if (c < ReportColumns.size()) {
             const std::size_t width = CharacterCount(ReportColumns[c].caption);
@@ -38,12 +55,12 @@ std::size_t CharacterCount(std::string_view utf8) {
 std::string AlignedHeader() {
     std::vector<std::string_view> cells;
     for (const ReportColumn& column : ReportColumns) cells.push_back(column.caption);
-    return Aligned(cells);
+    return Aligned(cells, true);
 }
 
 std::string AlignedLine(const ReportRow& row) {
     const std::vector<std::string> texts = ReportCells(row);
-    return Aligned(std::vector<std::string_view>(texts.begin(), texts.end()));
+    return Aligned(std::vector<std::string_view>(texts.begin(), texts.end()), false);
 }
 
 }  // namespace armilo::cli

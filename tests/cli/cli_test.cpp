@@ -1,6 +1,7 @@
 // armilo-cli through run(): whole outputs and exit statuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -151,20 +152,20 @@ const Example kExamples[] = {
      0,
      kFreshSummary + Lines({
                          "8^)  modegré  formode  modI  modII  modIII  modIV  modV  modVI  modVII",
-                         "     I        .00.      C     D      E       F      G     A      B",
-                         "                        1     2      3       4      5     6      7",
-                         "     II       .77.      D     E      F       G      A     B      C",
-                         "                        1     2     -3       4      5     6     -7",
-                         "     III      .66.      E     F      G       A      B     C      D",
-                         "                        1    -2     -3       4      5    -6     -7",
-                         "     IV       .55.      F     G      A       B      C     D      E",
-                         "                        1     2      3      +4      5     6      7",
-                         "     V        .44.      G     A      B       C      D     E      F",
-                         "                        1     2      3       4      5     6     -7",
-                         "     VI       .33.      A     B      C       D      E     F      G",
-                         "                        1     2     -3       4      5    -6     -7",
-                         "     VII      .22.      B     C      D       E      F     G      A",
-                         "                        1    -2     -3       4     -5    -6     -7",
+                         "     I        .00.       C     D      E       F      G     A      B",
+                         "                         1     2      3       4      5     6      7",
+                         "     II       .77.       D     E      F       G      A     B      C",
+                         "                         1     2     -3       4      5     6     -7",
+                         "     III      .66.       E     F      G       A      B     C      D",
+                         "                         1    -2     -3       4      5    -6     -7",
+                         "     IV       .55.       F     G      A       B      C     D      E",
+                         "                         1     2      3      +4      5     6      7",
+                         "     V        .44.       G     A      B       C      D     E      F",
+                         "                         1     2      3       4      5     6     -7",
+                         "     VI       .33.       A     B      C       D      E     F      G",
+                         "                         1     2     -3       4      5    -6     -7",
+                         "     VII      .22.       B     C      D       E      F     G      A",
+                         "                         1    -2     -3       4     -5    -6     -7",
                          "",
                      }),
      ""},
@@ -322,6 +323,25 @@ const Example kExamples[] = {
      "",
      "armilo-cli: tonique inconnue « \\xff\\xc3(\\x1b[2J » (attendu : C D E F G A B)" + kSeeHelp +
          "armilo-cli: famille inconnue « é »" + kExpectedFamily + ")" + kSeeHelp},
+    // DEL and a UTF-16 surrogate written as UTF-8 are no text to print as they stand.
+    {"DelAndSurrogateAreEscaped",
+     {"--tonic", "\x7f", "--mode", "\xed\xa0\x80"},
+     2,
+     "",
+     "armilo-cli: tonique inconnue « \\x7f » (attendu : C D E F G A B)" + kSeeHelp +
+         "armilo-cli: mode inconnu « \\xed\\xa0\\x80 »" + kExpectedMode + ")" + kSeeHelp},
+    // An empty name is not "no file": it is refused, not ignored.
+    {"EmptyFileNames",
+     {"--table", "1", "--midi", "", "--wav="},
+     2,
+     "",
+     "armilo-cli: « --midi » attend un nom de fichier, pas un texte vide" + kSeeHelp +
+         "armilo-cli: « --wav » attend un nom de fichier, pas un texte vide" + kSeeHelp},
+    {"HeaderWithoutTsv",
+     {"--table", "1", "--header"},
+     2,
+     "",
+     "armilo-cli: « --header » va avec « --tsv » : il manque « --tsv »" + kSeeHelp},
     {"EveryBadArgumentNamedAndNothingRuns",
      {"--show", "--tonic", "H", "--table", "1", "--mode", "8"},
      2,
@@ -332,6 +352,46 @@ const Example kExamples[] = {
 
 INSTANTIATE_TEST_SUITE_P(CliRun, CliExamples, testing::ValuesIn(kExamples),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// Signs of every width, « +^G » among them, keep a column's letters and numbers under each
+// other, and the aligned cells are the TSV cells.
+TEST(CliRun, AlignedDegreesStayInTheirColumns) {
+    const std::vector<std::string> clicks = {"--tonic", "E",         "--mode",  "IV",     "--scale",
+                                             "57",      "--summary", "--table", "harmone"};
+    std::vector<std::string> tsvClicks = clicks;
+    tsvClicks.push_back("--tsv");
+    const Outcome aligned = RunCli(clicks);
+    const Outcome tsv = RunCli(tsvClicks);
+    ASSERT_EQ(aligned.status, 0);
+    ASSERT_NE(tsv.out.find("+^G"), std::string::npos);
+    std::istringstream lines(aligned.out), cells(tsv.out);
+    std::string line, row;
+    std::getline(lines, line);      // the header
+    std::vector<std::size_t> ends;  // where each degree column's texts end, from the first row
+    while (std::getline(lines, line) && std::getline(cells, row)) {
+        std::vector<std::string> expected;
+        std::istringstream split(row);
+        for (std::string cell; std::getline(split, cell, '\t');) expected.push_back(cell);
+        if (line.empty()) continue;                              // the closing row
+        std::vector<std::pair<std::string, std::size_t>> words;  // text, end column
+        for (std::size_t at = line.find_first_not_of(' '); at != std::string::npos;) {
+            const std::size_t end = std::min(line.find(' ', at), line.size());
+            words.emplace_back(line.substr(at, end - at), end);
+            at = line.find_first_not_of(' ', end);
+        }
+        ASSERT_GE(words.size(), 7u) << line;
+        words.erase(words.begin(), words.end() - 7);
+        if (ends.empty()) {
+            for (const auto& word : words) ends.push_back(word.second);
+        }
+        ASSERT_EQ(expected.size(), 10u) << row;
+        for (std::size_t d = 0; d < 7; ++d) {
+            const std::string& cell = expected[3 + d];
+            EXPECT_EQ(words[d].first, cell.substr(cell.find_first_not_of(' '))) << line;
+            EXPECT_EQ(words[d].second, ends[d]) << line;
+        }
+    }
+}
 
 // Every spelling of a value names the same item.
 TEST(CliRun, ValueSpellingsAreEquivalent) {

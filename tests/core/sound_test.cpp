@@ -27,7 +27,8 @@ TEST(MidiNumber, SpelledNoteInItsOctave) {
         {"o*C", 4, 55}, {"x^E", 4, 69},  {"o*F", 4, 60}, {"-*E", 4, 60}, {"+^A", 4, 73},
         {"*D", 4, 59},  {"^G", 4, 70},   {"oB", 4, 69},  {"xC", 4, 62},  {" C", -1, 0},
         {"x^B", 9, {}}, {"o*C", -1, {}}, {"C", 4, {}},   {"", 4, {}},    {"x", 4, {}},
-        {"++C", 4, {}}, {" c", 4, {}},   {" H", 4, {}},  {"+ C", 4, {}},
+        {"++C", 4, {}}, {" c", 4, {}},   {" H", 4, {}},  {"+ C", 4, {}}, {" G", 9, 127},
+        {"+G", 9, {}},  {"-A", 9, {}},  // the top of MIDI and one above it, however spelled
     };
     // A text that is no note has no pitch.
     const auto midiOfText = [](std::string_view text, int octave) -> std::optional<int> {

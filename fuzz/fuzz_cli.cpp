@@ -17,9 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             args.back().push_back(static_cast<char>(data[i]));
         }
     }
-    // The sound options write files wherever they are told and play sound: not from a fuzzer.
+    // The sound and score options write files wherever they are told and play sound: not from a
+    // fuzzer.
     for (const std::string& arg : args) {
-        for (const char* sound : {"--midi", "--wav", "--play"}) {
+        for (const char* sound : {"--midi", "--wav", "--play", "--musicxml"}) {
             if (arg.starts_with(sound)) return 0;
         }
     }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "score_output.h"
 #include "selection/catalogue.h"
 #include "selection/selection.h"
 #include "sound_output.h"
@@ -65,6 +66,10 @@ constexpr auto kOptions = std::to_array<OptionEntry>({
      "le joue sur la sortie audio, puis s'arrête ; SoundFont : ARMILO_SOUNDFONT, sinon celle du "
      "paquet timgm6mb-soundfont",
      std::nullopt, &Request::play},
+    {"--musicxml", "", ValueKind::File, "FICHIER", HelpSection::Score,
+     "l'écrit en partition MusicXML 4.0 avec l'orthographe exacte de chaque note, deux "
+     "mesures par mode, la formule des degrés sous les notes",
+     std::nullopt, nullptr, &Request::musicXmlPath},
     {"--help", "-h", ValueKind::None, "", HelpSection::Other, "affiche cette aide et s'arrête",
      std::nullopt, &Request::help},
     {"--version", "", ValueKind::None, "", HelpSection::Other, "affiche la version et s'arrête",
@@ -357,6 +362,7 @@ ParseResult ParseArguments(std::span<const std::string> args) {
         errors.emplace_back("« --header » va avec « --tsv » : il manque « --tsv »");
     if (!printsSomething) request.actions.push_back({ActionKind::Show});
     CheckSoundOptions(request, errors);
+    CheckScoreOptions(request, errors);
     return result;
 }
 

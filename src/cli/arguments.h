@@ -31,6 +31,7 @@ struct Request {
     bool header = false;   // with tsv: the column captions before the first table row
     std::string midiPath;  // --midi, --wav: files for the last --table block
     std::string wavPath;
+    std::string musicXmlPath;     // --musicxml: the score of the last --table block
     bool play = false;            // --play
     std::vector<Action> actions;  // in the order given; a final Show is added when implied
 };
@@ -39,7 +40,7 @@ struct Request {
 enum class ValueKind { None, Tonic, Mode, Scale, Family, File, Notes };
 
 // The part of --help an option is listed in.
-enum class HelpSection { Actions, Format, Sound, Other };
+enum class HelpSection { Actions, Format, Sound, Score, Other };
 
 struct OptionEntry {
     std::string_view name;       // "--tonic"

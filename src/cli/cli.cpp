@@ -6,6 +6,7 @@
 #include "arguments.h"
 #include "export/report_text.h"
 #include "help.h"
+#include "score_output.h"
 #include "selection/catalogue.h"
 #include "session/click_session.h"
 #include "sound_output.h"
@@ -65,6 +66,16 @@ bool PrintFound(const Action& action, const Request& request, bool withHeader, s
     return true;
 }
 
+// « tonale 02 -2.. sur D »: the family, its scale at the last summary and the letter the block
+// starts on, as the window names a block.
+std::string TableHeading(const ClickSession& session, int family,
+                         const std::vector<SpelledMode>& modes) {
+    if (modes.empty()) return {};
+    const auto f = static_cast<std::size_t>(family);
+    return BlockHeading(Families()[f].name, session.state().ScaleLabels[f],
+                        CharAt(LetterOrder, modes.front().notes[0].letter + 1));
+}
+
 }  // namespace
 
 int run(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
@@ -84,7 +95,7 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
         ClickSession session;
         bool headerShown = false;
         bool findHeaderShown = false;
-        std::vector<SpelledMode> lastBlock;  // what --midi, --wav and --play take
+        ScoreBlock lastBlock;  // what --midi, --wav, --play and --musicxml take
         for (const Action& action : request.actions) {
             try {
                 switch (action.kind) {
@@ -108,9 +119,10 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
                         for (const std::string& text : session.boxes()) out << text << '\n';
                         break;
                     case ActionKind::Table: {
-                        lastBlock.clear();
-                        lastBlock = session.pressModes(action.family);
-                        const std::vector<ReportRow> rows = ModeRows(lastBlock);
+                        lastBlock = {};
+                        lastBlock.modes = session.pressModes(action.family);
+                        lastBlock.heading = TableHeading(session, action.family, lastBlock.modes);
+                        const std::vector<ReportRow> rows = ModeRows(lastBlock.modes);
                         if (rows.empty()) {
                             const std::string_view reason =
                                 EmptyTableReason(session, action.family);
@@ -146,7 +158,8 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
                 status = 1;
             }
         }
-        status = std::max(status, RunSoundOptions(request, lastBlock, err));
+        status = std::max(status, RunSoundOptions(request, lastBlock.modes, err));
+        status = std::max(status, RunScoreOptions(request, lastBlock, err));
     }
     // A full disk or a closed file must not pass for success. A closed pipe never gets here:
     // SIGPIPE ends the program quietly, as for any filter.

@@ -102,6 +102,8 @@ std::string HelpPage() {
     page += "\nFormat :\n" + OptionLines(HelpSection::Format);
     page += "\nSon (le dernier bloc de --table : ses sept modes, un silence entre deux) :\n" +
             OptionLines(HelpSection::Sound);
+    page += "\nPartition (le dernier bloc de --table : ses sept modes) :\n" +
+            OptionLines(HelpSection::Score);
     page += "\nAutres :\n" + OptionLines(HelpSection::Other);
     page += "\nRègles :\n";
     for (std::string_view rule : {
@@ -127,7 +129,7 @@ std::string HelpPage() {
              "2  argument invalide : message sur la sortie d'erreur, rien n'est fait ni "
              "affiché",
              "3  écriture impossible sur la sortie standard (disque plein, fichier fermé), "
-             "ou --midi, --wav ou --play n'a pas pu écrire ou jouer le son : message sur la "
+             "ou --midi, --wav, --play ou --musicxml n'a pas pu écrire ou jouer : message sur la "
              "sortie d'erreur ; un fichier déjà là reste tel qu'il était",
          }) {
         // "0  tout s'est bien passé": the code, two blanks, then the text.
@@ -141,6 +143,7 @@ std::string HelpPage() {
              "armilo-cli --show --table 1 --tsv",
              "armilo-cli --tonic D --scale 02 --summary --table tonale --tsv --header",
              "armilo-cli --tonic D --scale 2 --summary --table tonale --wav modes.wav --play",
+             "armilo-cli --tonic D --scale 2 --summary --table 2 --musicxml modes.musicxml",
              "armilo-cli --list",
              "armilo-cli --find \"D -E F\"",
              "armilo-cli --find-sound \"do mib sol si\" --tsv --header",

@@ -17,6 +17,7 @@
 #include "gammes_layout.h"
 #include "report_list/report_list.h"
 #include "report_list/report_list_actions.h"
+#include "score_export.h"
 #include "selection/catalogue.h"
 #include "selection/selection.h"
 #include "sound_control.h"
@@ -221,6 +222,8 @@ TGammes::TGammes(armilo::CalculatorState& state, QWidget* parent) : QWidget(pare
     // Context menus, double click and Escape for hearing modes; nothing loads until a play.
     new armilo::ui::SoundControl(this, {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7},
                                  ListView1);
+    // « Exporter en MusicXML… » beside the MIDI export in the report list's menu.
+    new armilo::ui::ScoreExport(this, ListView1);
 
     // Without a window manager the outer and the client rectangle are the same; with one,
     // fitFrameToStoredSize takes the frame off once its size is known.

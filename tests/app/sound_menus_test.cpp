@@ -180,7 +180,8 @@ void SoundMenusTest::reportRowsOfferTheirModeAndTheBlock() {
     for (int row : {0, 1, 12, 13}) {
         const QStringList texts = listMenu(row);
         QVERIFY2(texts.size() >= 3, qPrintable(QString::number(row)));
-        QCOMPARE(texts.mid(texts.size() - 3), QStringList({"|", listen, exportMidi}));
+        // The score export may follow: ours start at the last separator.
+        QCOMPARE(texts.mid(texts.lastIndexOf("|"), 3), QStringList({"|", listen, exportMidi}));
     }
     QVERIFY(!listMenu(14).contains(listen));
     QVERIFY(listMenu(14).contains(exportMidi));

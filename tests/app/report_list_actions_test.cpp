@@ -274,9 +274,9 @@ void ReportListActionsTest::menuEntriesFollowTheList_data() {
     QTest::addColumn<QList<bool>>("enabled");
     QTest::newRow("empty list") << false << false << QList<bool>{false, false, false, false};
     QTest::newRow("rows, none selected")
-        << true << false << QList<bool>{false, true, true, true, true, true};
+        << true << false << QList<bool>{false, true, true, true, true, true, true};
     QTest::newRow("a row selected")
-        << true << true << QList<bool>{true, true, true, true, true, true};
+        << true << true << QList<bool>{true, true, true, true, true, true, true};
 }
 
 void ReportListActionsTest::menuEntriesFollowTheList() {
@@ -296,10 +296,11 @@ void ReportListActionsTest::menuEntriesFollowTheList() {
     }
     QStringList expected{"Copier", "Tout sélectionner", "Enregistrer le tableau sous…",
                          "Effacer le tableau"};
-    // The current row is a mode's: the sound entries follow.
+    // The current row is a mode's: the sound entries and the score export follow.
     if (withRows)
         expected << "Écouter ce mode"
-                 << "Exporter en MIDI…";
+                 << "Exporter en MIDI…"
+                 << "Exporter en MusicXML…";
     QCOMPARE(texts, expected);
     QCOMPARE(states, enabled);
     if (withRows) {

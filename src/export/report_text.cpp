@@ -1,35 +1,28 @@
 #include "export/report_text.h"
 
-#include <string_view>
+#include <algorithm>
 
 namespace armilo {
 namespace {
 
-std::vector<std::string> HeaderCells() {
-    std::vector<std::string> cells;
-    for (const ReportColumn& column : ReportColumns) cells.emplace_back(column.caption);
-    return cells;
-}
+// The text format « @ »: a spreadsheet keeps the cell as typed. 1036 is French (France).
+constexpr std::string_view kTextCell = " sdnum=\"1036;0;@\"";
 
+// The ten cells of `row` (see ReportCells) handed to `cell` in order, without copying them.
 template <typename Cell>
-void AppendJoined(std::string& text, const std::vector<std::string>& cells, char separator,
-                  Cell cell, std::string_view lineEnd) {
-    for (std::size_t c = 0; c < cells.size(); ++c) {
-        if (c > 0) text += separator;
-        cell(text, cells[c]);
-    }
-    text += lineEnd;
+void ForEachCell(const ReportRow& row, Cell cell) {
+    cell(std::string_view());
+    for (const std::string& text : row) cell(std::string_view(text));
+    for (std::size_t c = row.size() + 1; c < ReportColumns.size(); ++c) cell(std::string_view());
 }
 
-void AppendTsvCell(std::string& text, const std::string& cell) { text += cell; }
+// The ten column captions handed to `cell` in order.
+template <typename Cell>
+void ForEachCaption(Cell cell) {
+    for (const ReportColumn& column : ReportColumns) cell(column.caption);
+}
 
-void AppendCsvCell(std::string& text, const std::string& cell) {
-    const bool quoted = cell.find_first_of(",\"\r\n") != std::string::npos ||
-                        (!cell.empty() && (cell.front() == ' ' || cell.back() == ' '));
-    if (!quoted) {
-        text += cell;
-        return;
-    }
+void AppendCsvCell(std::string& text, std::string_view cell) {
     text += '"';
     for (const char c : cell) {
         if (c == '"') text += '"';
@@ -62,48 +55,103 @@ void AppendHtmlText(std::string& text, std::string_view cell) {
     }
 }
 
-void AppendHtmlRow(std::string& text, const std::vector<std::string>& cells, std::string_view tag) {
-    text += "<tr>";
-    for (const std::string& cell : cells) {
-        text.append("<").append(tag).append(">");
-        AppendHtmlText(text, cell);
-        text.append("</").append(tag).append(">");
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+void AppendHtmlCell(std::string& text, std::string_view cell, std::string_view tag) {
+    text.append("<").append(tag).append(kTextCell).append(">");
+    // HTML readers drop a cell's leading and trailing blanks, except inside <pre>.
+    const bool keepBlanks = !cell.empty() && (IsBlank(cell.front()) || IsBlank(cell.back()));
+    if (keepBlanks) text += "<pre style=\"display:inline;margin:0;font:inherit\">";
+    AppendHtmlText(text, cell);
+    if (keepBlanks) text += "</pre>";
+    text.append("</").append(tag).append(">");
+}
+
+// One line of `format` into `text`: the cells `forEach` hands out; `header` for the captions.
+template <typename ForEach>
+void AppendLine(std::string& text, ReportTextFormat format, ForEach forEach, bool header) {
+    bool first = true;
+    switch (format) {
+        case ReportTextFormat::Tsv:
+            forEach([&](std::string_view cell) {
+                if (!first) text += '\t';
+                first = false;
+                text += cell;
+            });
+            text += '\n';
+            return;
+        case ReportTextFormat::Csv:
+            forEach([&](std::string_view cell) {
+                if (!first) text += ',';
+                first = false;
+                AppendCsvCell(text, cell);
+            });
+            text += "\r\n";
+            return;
+        case ReportTextFormat::Html:
+            text += "<tr>";
+            forEach([&](std::string_view cell) { AppendHtmlCell(text, cell, header ? "th" : "td"); });
+            text += "</tr>\n";
+            return;
     }
-    text += "</tr>\n";
 }
 
 }  // namespace
 
 std::vector<std::string> ReportCells(const ReportRow& row) {
-    std::vector<std::string> cells{std::string()};
-    cells.insert(cells.end(), row.begin(), row.end());
+    std::vector<std::string> cells;
+    cells.reserve(std::max(ReportColumns.size(), row.size() + 1));
     // A row never holds more than nine sub-items; were one to, its cells are kept, not cut.
-    if (cells.size() < ReportColumns.size()) cells.resize(ReportColumns.size());
+    ForEachCell(row, [&](std::string_view cell) { cells.emplace_back(cell); });
     return cells;
+}
+
+ReportRowSource RowsOf(std::span<const ReportRow> rows) {
+    return {rows.size(), [rows](std::size_t index, ReportRow& row) { row = rows[index]; }};
+}
+
+void WriteReportText(ReportTextFormat format, const ReportRowSource& source, bool withHeader,
+                     const TextSink& sink) {
+    std::string text;
+    const bool html = format == ReportTextFormat::Html;
+    if (html) {
+        // The clipboard carries the fragment as bytes; the declaration says which.
+        text += "<meta charset=\"utf-8\">\n"
+                "<style>td,th{mso-number-format:\"\\@\"}</style>\n"
+                "<table style=\"white-space:pre\">\n<thead>\n";
+    }
+    if (html || withHeader)
+        AppendLine(text, format, [](auto cell) { ForEachCaption(cell); }, true);
+    if (html) text += "</thead>\n<tbody>\n";
+    ReportRow row;
+    for (std::size_t r = 0; r < source.count; ++r) {
+        source.fill(r, row);
+        AppendLine(text, format, [&row](auto cell) { ForEachCell(row, cell); }, false);
+        sink(text);
+        text.clear();
+    }
+    if (html) text += "</tbody>\n</table>\n";
+    if (!text.empty()) sink(text);
 }
 
 std::string ReportTsv(std::span<const ReportRow> rows, bool withHeader) {
     std::string text;
-    if (withHeader) AppendJoined(text, HeaderCells(), '\t', AppendTsvCell, "\n");
-    for (const ReportRow& row : rows)
-        AppendJoined(text, ReportCells(row), '\t', AppendTsvCell, "\n");
+    WriteReportText(ReportTextFormat::Tsv, RowsOf(rows), withHeader,
+                    [&](std::string_view part) { text += part; });
     return text;
 }
 
 std::string ReportCsv(std::span<const ReportRow> rows, bool withHeader) {
     std::string text;
-    if (withHeader) AppendJoined(text, HeaderCells(), ',', AppendCsvCell, "\r\n");
-    for (const ReportRow& row : rows)
-        AppendJoined(text, ReportCells(row), ',', AppendCsvCell, "\r\n");
+    WriteReportText(ReportTextFormat::Csv, RowsOf(rows), withHeader,
+                    [&](std::string_view part) { text += part; });
     return text;
 }
 
 std::string ReportHtml(std::span<const ReportRow> rows) {
-    std::string text = "<table style=\"white-space:pre\">\n<thead>\n";
-    AppendHtmlRow(text, HeaderCells(), "th");
-    text += "</thead>\n<tbody>\n";
-    for (const ReportRow& row : rows) AppendHtmlRow(text, ReportCells(row), "td");
-    text += "</tbody>\n</table>\n";
+    std::string text;
+    WriteReportText(ReportTextFormat::Html, RowsOf(rows), true,
+                    [&](std::string_view part) { text += part; });
     return text;
 }
 

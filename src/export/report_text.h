@@ -1,9 +1,14 @@
 // Report rows as text for other programs: tab-separated, CSV and an HTML table. One formatter
 // for the CLI's --tsv and for the window's copy and save, so every face writes the same cells.
+// A spreadsheet guesses a type for every cell it reads; these forms keep it from turning « +4 »
+// into the number 4 or « -E » into a column split wherever the format lets them say so.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "spelling/mode_table.h"
@@ -14,17 +19,40 @@ namespace armilo {
 // row's sub-items, padded with empty cells to ten (the closing row too).
 std::vector<std::string> ReportCells(const ReportRow& row);
 
+// A table handed out one row at a time, so that a writer holds one row, never the table.
+struct ReportRowSource {
+    std::size_t count = 0;
+    // Sets `row` to the sub-items of row `index` (0 <= index < count).
+    std::function<void(std::size_t index, ReportRow& row)> fill;
+};
+
+// Rows already in memory as a source.
+ReportRowSource RowsOf(std::span<const ReportRow> rows);
+
+enum class ReportTextFormat { Tsv, Csv, Html };
+
+// Where text goes, a row (or less) at a time.
+using TextSink = std::function<void(std::string_view)>;
+
+// The rows of `source` in `format`, handed to `sink` row by row. TSV and CSV put the column
+// captions first when `withHeader`; HTML always has its header row.
+void WriteReportText(ReportTextFormat format, const ReportRowSource& source, bool withHeader,
+                     const TextSink& sink);
+
 // Tab-separated cells, one line per row, every line ending in '\n'; with a header, the ten
 // column captions (ReportColumns) come first as one more line of the same form.
 std::string ReportTsv(std::span<const ReportRow> rows, bool withHeader);
 
-// RFC 4180: comma-separated, a cell quoted (with doubled quotes) when it holds a comma, a
-// quote, CR or LF, or starts or ends with a blank (spreadsheets trim unquoted blanks, and " C"
-// must stay " C"); CRLF line ends; UTF-8; header line first when asked.
+// RFC 4180 with every field quoted (doubled quotes inside): a spreadsheet splits an unquoted
+// line at characters of its own choosing and trims unquoted blanks. CRLF line ends; UTF-8;
+// header line first when asked.
 std::string ReportCsv(std::span<const ReportRow> rows, bool withHeader);
 
-// A <table> with a header row (<thead><tr><th>..) and one <tr> of ten <td> per row; cell
-// texts HTML-escaped; blanks kept visible by white-space:pre on the table.
+// An HTML fragment declaring UTF-8, then a <table> with a header row (<thead><tr><th>..) and one
+// <tr> of ten <td> per row. Every cell is marked as text: sdnum with the text format « @ » and
+// the mso-number-format rule, the two marks spreadsheets read from pasted HTML. Texts are
+// escaped; blanks stay visible through white-space:pre on the table, and a cell that starts or
+// ends with a blank holds it in an inline <pre>, the one form a spreadsheet does not trim.
 std::string ReportHtml(std::span<const ReportRow> rows);
 
 }  // namespace armilo

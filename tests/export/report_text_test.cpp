@@ -1,4 +1,4 @@
-// Report rows as TSV, CSV and HTML: cell counts, quoting and escaping on small rows.
+// Report rows as TSV, CSV and HTML: cell counts, quoting, escaping and text marks on small rows.
 #include "export/report_text.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +26,13 @@ TEST(ReportCells, EveryRowHasTenCellsAndAnEmptyFirstOne) {
         for (std::size_t i = row.size() + 1; i < cells.size(); ++i) EXPECT_EQ(cells[i], "");
     }
     EXPECT_EQ(armilo::ReportCells({}), std::vector<std::string>(10));
+    // More sub-items than columns: every one is kept, none cut.
+    const ReportRow wide = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    const std::vector<std::string> cells = armilo::ReportCells(wide);
+    ASSERT_EQ(cells.size(), 11u);
+    EXPECT_EQ(cells.back(), "10");
+    EXPECT_EQ(armilo::ReportTsv(std::vector<ReportRow>{wide}, false),
+              "\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\n");
 }
 
 TEST(ReportTsv, TenCellsALineAndTheCaptionsFirstWhenAsked) {
@@ -39,29 +46,62 @@ TEST(ReportTsv, TenCellsALineAndTheCaptionsFirstWhenAsked) {
     EXPECT_EQ(armilo::ReportTsv({}, false), "");
 }
 
-TEST(ReportCsv, QuotesOnlyTheCellsThatNeedItAndEndsLinesInCrLf) {
+TEST(ReportCsv, QuotesEveryFieldAndEndsLinesInCrLf) {
     const std::vector<ReportRow> rows = {
         kRows[0],
-        {"a,b", "say \"hi\"", "two\nlines", "cr\r", "x ", "-3", "né"},
+        {"a,b", "say \"hi\"", "two\nlines", "cr\r", "x ", "-3", "+4", "né"},
     };
     EXPECT_EQ(armilo::ReportCsv(rows, true),
-              "8^),modegré,formode,modI,modII,modIII,modIV,modV,modVI,modVII\r\n"
-              ",I,.00.,\" C\",\" D\",\" E\",\" F\",\" G\",\" A\",\" B\"\r\n"
-              ",\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",\"cr\r\",\"x \",-3,né,,\r\n");
-    EXPECT_EQ(armilo::ReportCsv(std::span(kRows).last(1), false), ",,,,,,,,,\r\n");
+              "\"8^)\",\"modegré\",\"formode\",\"modI\",\"modII\",\"modIII\",\"modIV\",\"modV\","
+              "\"modVI\",\"modVII\"\r\n"
+              "\"\",\"I\",\".00.\",\" C\",\" D\",\" E\",\" F\",\" G\",\" A\",\" B\"\r\n"
+              "\"\",\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",\"cr\r\",\"x \",\"-3\",\"+4\",\"né\",\"\"\r\n");
+    EXPECT_EQ(armilo::ReportCsv(std::span(kRows).last(1), false),
+              "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
 }
 
-TEST(ReportHtml, EscapesCellsAndKeepsBlanks) {
-    const std::vector<ReportRow> rows = {{"<I>", "a&b", " \"C\" 'D'"}};
+TEST(ReportHtml, MarksEveryCellAsTextEscapesItAndKeepsItsBlanks) {
+    const std::vector<ReportRow> rows = {{"<I>", "a&b", " \"C\" 'D'", "+4", "E "}};
+    const std::string td = "<td sdnum=\"1036;0;@\">";
+    const std::string pre = "<pre style=\"display:inline;margin:0;font:inherit\">";
+    std::string header = "<tr>";
+    for (const char* caption : {"8^)", "modegré", "formode", "modI", "modII", "modIII", "modIV",
+                                "modV", "modVI", "modVII"})
+        header += std::string("<th sdnum=\"1036;0;@\">") + caption + "</th>";
     EXPECT_EQ(armilo::ReportHtml(rows),
-              "<table style=\"white-space:pre\">\n<thead>\n"
-              "<tr><th>8^)</th><th>modegré</th><th>formode</th><th>modI</th><th>modII</th>"
-              "<th>modIII</th><th>modIV</th><th>modV</th><th>modVI</th><th>modVII</th></tr>\n"
-              "</thead>\n<tbody>\n"
-              "<tr><td></td><td>&lt;I&gt;</td><td>a&amp;b</td>"
-              "<td> &quot;C&quot; &#39;D&#39;</td><td></td><td></td><td></td><td></td><td></td>"
-              "<td></td></tr>\n"
-              "</tbody>\n</table>\n");
+              "<meta charset=\"utf-8\">\n"
+              "<style>td,th{mso-number-format:\"\\@\"}</style>\n"
+              "<table style=\"white-space:pre\">\n<thead>\n" +
+                  header + "</tr>\n</thead>\n<tbody>\n<tr>" + td + "</td>" + td +
+                  "&lt;I&gt;</td>" + td + "a&amp;b</td>" + td + pre +
+                  " &quot;C&quot; &#39;D&#39;</pre></td>" + td + "+4</td>" + td + pre +
+                  "E </pre></td>" + td + "</td>" + td + "</td>" + td + "</td>" + td +
+                  "</td></tr>\n</tbody>\n</table>\n");
+}
+
+// A source hands the writer one row at a time; what it writes is the same text, row by row.
+TEST(WriteReportText, StreamsTheSameTextRowByRow) {
+    for (const auto format : {armilo::ReportTextFormat::Tsv, armilo::ReportTextFormat::Csv,
+                              armilo::ReportTextFormat::Html}) {
+        std::vector<std::string> parts;
+        std::size_t asked = 0;
+        const armilo::ReportRowSource source{kRows.size(), [&](std::size_t index, ReportRow& row) {
+                                                 EXPECT_EQ(index, asked++);
+                                                 row = kRows[index];
+                                             }};
+        armilo::WriteReportText(format, source, true,
+                                [&](std::string_view part) { parts.emplace_back(part); });
+        std::string whole;
+        for (const std::string& part : parts) whole += part;
+        const std::string expected = format == armilo::ReportTextFormat::Tsv
+                                         ? armilo::ReportTsv(kRows, true)
+                                     : format == armilo::ReportTextFormat::Csv
+                                         ? armilo::ReportCsv(kRows, true)
+                                         : armilo::ReportHtml(kRows);
+        EXPECT_EQ(whole, expected);
+        EXPECT_EQ(asked, kRows.size());
+        EXPECT_GE(parts.size(), kRows.size());  // never the whole table in one piece
+    }
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "sound/whole_file.h"
+#include "common/whole_file.h"
 
 namespace armilo {
 namespace {
@@ -143,7 +143,7 @@ ReportFileKind ReportFileKindOf(std::string_view path) {
 
 std::optional<std::string> SaveReport(const std::string& path, ReportFileKind kind,
                                       const ReportRowSource& source) {
-    return sound::ReplaceFile(path, [&](const std::string& temporary, std::string& error) {
+    return ReplaceFile(path, [&](const std::string& temporary, std::string& error) {
         switch (kind) {
             case ReportFileKind::Xlsx:
                 return WriteXlsx(temporary, source, error);

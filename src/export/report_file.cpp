@@ -17,8 +17,8 @@ namespace {
 
 std::string SystemReason(int error) { return std::strerror(error); }
 
-bool WriteText(const std::string& temporary, ReportTextFormat format,
-               const ReportRowSource& source, std::string& error) {
+bool WriteText(const std::string& temporary, ReportTextFormat format, const ReportRowSource& source,
+               std::string& error) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(temporary.c_str(), "wb"),
                                                          &std::fclose);
     if (!file) {
@@ -94,7 +94,8 @@ bool WriteXlsx(const std::string& temporary, const ReportRowSource& source, std:
         if (failure == LXW_NO_ERROR) failure = code;
     };
     lxw_worksheet* sheet = nullptr;
-    const std::size_t sheets = std::max<std::size_t>(1, (source.count + kRowsPerSheet - 1) / kRowsPerSheet);
+    const std::size_t sheets =
+        std::max<std::size_t>(1, (source.count + kRowsPerSheet - 1) / kRowsPerSheet);
     std::size_t next = 0;
     for (std::size_t s = 0; s < sheets && failure == LXW_NO_ERROR; ++s) {
         const std::string name = s == 0 ? "Tableau" : "Tableau " + std::to_string(s + 1);

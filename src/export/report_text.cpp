@@ -58,7 +58,8 @@ void AppendHtmlText(std::string& text, std::string_view cell) {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 void AppendHtmlCell(std::string& text, std::string_view cell, std::string_view tag) {
-    text.append("<").append(tag).append(kTextCell).append(">");
+    // An empty cell has nothing to misread, and a long table's copy is lighter without the mark.
+    text.append("<").append(tag).append(cell.empty() ? std::string_view() : kTextCell).append(">");
     // HTML readers drop a cell's leading and trailing blanks, except inside <pre>.
     const bool keepBlanks = !cell.empty() && (IsBlank(cell.front()) || IsBlank(cell.back()));
     if (keepBlanks) text += "<pre style=\"display:inline;margin:0;font:inherit\">";
@@ -90,7 +91,8 @@ void AppendLine(std::string& text, ReportTextFormat format, ForEach forEach, boo
             return;
         case ReportTextFormat::Html:
             text += "<tr>";
-            forEach([&](std::string_view cell) { AppendHtmlCell(text, cell, header ? "th" : "td"); });
+            forEach(
+                [&](std::string_view cell) { AppendHtmlCell(text, cell, header ? "th" : "td"); });
             text += "</tr>\n";
             return;
     }
@@ -116,17 +118,20 @@ void WriteReportText(ReportTextFormat format, const ReportRowSource& source, boo
     const bool html = format == ReportTextFormat::Html;
     if (html) {
         // The clipboard carries the fragment as bytes; the declaration says which.
-        text += "<meta charset=\"utf-8\">\n"
-                "<style>td,th{mso-number-format:\"\\@\"}</style>\n"
-                "<table style=\"white-space:pre\">\n<thead>\n";
+        text +=
+            "<meta charset=\"utf-8\">\n"
+            "<style>td,th{mso-number-format:\"\\@\"}</style>\n"
+            "<table style=\"white-space:pre\">\n<thead>\n";
     }
     if (html || withHeader)
-        AppendLine(text, format, [](auto cell) { ForEachCaption(cell); }, true);
+        AppendLine(
+            text, format, [](auto cell) { ForEachCaption(cell); }, true);
     if (html) text += "</thead>\n<tbody>\n";
     ReportRow row;
     for (std::size_t r = 0; r < source.count; ++r) {
         source.fill(r, row);
-        AppendLine(text, format, [&row](auto cell) { ForEachCell(row, cell); }, false);
+        AppendLine(
+            text, format, [&row](auto cell) { ForEachCell(row, cell); }, false);
         sink(text);
         text.clear();
     }

@@ -49,8 +49,8 @@ std::string ReportTsv(std::span<const ReportRow> rows, bool withHeader);
 std::string ReportCsv(std::span<const ReportRow> rows, bool withHeader);
 
 // An HTML fragment declaring UTF-8, then a <table> with a header row (<thead><tr><th>..) and one
-// <tr> of ten <td> per row. Every cell is marked as text: sdnum with the text format « @ » and
-// the mso-number-format rule, the two marks spreadsheets read from pasted HTML. Texts are
+// <tr> of ten <td> per row. Every cell with a text is marked as text: sdnum with the text format «
+// @ » and the mso-number-format rule, the two marks spreadsheets read from pasted HTML. Texts are
 // escaped; blanks stay visible through white-space:pre on the table, and a cell that starts or
 // ends with a blank holds it in an inline <pre>, the one form a spreadsheet does not trim.
 std::string ReportHtml(std::span<const ReportRow> rows);

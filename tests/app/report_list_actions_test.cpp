@@ -347,16 +347,44 @@ void ReportListActionsTest::clearingEmptiesOnlyTheList() {
 
 void ReportListActionsTest::saveWritesEveryRowBySuffix_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("csv");
-    QTest::newRow("csv") << "modes.csv" << true;
-    QTest::newRow("tsv") << "modes.tsv" << false;
+    QTest::addColumn<QString>("saved");  // the dialog adds the filter's suffix to a bare name
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<bool>("wide");  // one more row, with more sub-items than the list has columns
+    QTest::newRow("csv") << "modes.csv"
+                         << "modes.csv"
+                         << "csv" << false;
+    QTest::newRow("tsv") << "modes.tsv"
+                         << "modes.tsv"
+                         << "tsv" << false;
+    QTest::newRow("TSV, capitals") << "MODES.TSV"
+                                   << "MODES.TSV"
+                                   << "tsv" << false;
+    QTest::newRow("tab") << "modes.tab"
+                         << "modes.tab"
+                         << "tsv" << false;
+    QTest::newRow("no suffix") << "modes"
+                               << "modes.csv"
+                               << "csv" << false;
+    QTest::newRow("txt") << "modes.txt"
+                         << "modes.txt"
+                         << "csv" << false;
+    QTest::newRow("xlsx") << "modes.xlsx"
+                          << "modes.xlsx"
+                          << "xlsx" << false;
+    QTest::newRow("a row wider than the table") << "modes.csv"
+                                                << "modes.csv"
+                                                << "csv" << true;
 }
 
 void ReportListActionsTest::saveWritesEveryRowBySuffix() {
     QFETCH(QString, name);
-    QFETCH(bool, csv);
+    QFETCH(QString, saved);
+    QFETCH(QString, form);
+    QFETCH(bool, wide);
     road();
     press("Bdiaton2");
+    if (wide) list()->appendRows({QString("a b c d e f g h i j k").split(' ')});
+    const int rows = list()->rowCount();
     clickRow(5);  // a selection does not narrow what is saved
     QTemporaryDir folder;
     const QString path = folder.filePath(name);
@@ -374,23 +402,27 @@ void ReportListActionsTest::saveWritesEveryRowBySuffix() {
     // Qt's own dialog, in its French.
     QVERIFY2(dialogTexts.contains("Enregistrer") && dialogTexts.contains("Annuler"),
              qPrintable(dialogTexts.join('|')));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{saved});
 
-    const QByteArray bytes = Contents(path);
+    const QByteArray bytes = Contents(folder.filePath(saved));
+    if (form == "xlsx") {  // what is in it is read back by the spreadsheets themselves (e2e)
+        QVERIFY(bytes.startsWith("PK\x03\x04"));
+        return;
+    }
     const QString text = QString::fromUtf8(bytes);
-    const QList<QStringList> records = csv ? ParseCsv(text) : ParseTsv(text);
-    QCOMPARE(records.size(), 31);
+    const QList<QStringList> records = form == "csv" ? ParseCsv(text) : ParseTsv(text);
+    QCOMPARE(records.size(), rows + 1);
     for (int c = 0; c < 10; ++c) QCOMPARE(records[0][c], list()->columnCaption(c));
-    for (int r = 0; r < 30; ++r) {
+    for (int r = 0; r < rows; ++r) {
         QCOMPARE(records[r + 1].size(), 10);
         for (int c = 0; c < 10; ++c) QCOMPARE(records[r + 1][c], list()->cell(r, c));
     }
-    if (csv) {
-        QVERIFY(bytes.contains("\" D\""));  // a leading blank is quoted, or a spreadsheet trims it
+    if (form == "csv") {
+        QVERIFY(bytes.contains(",\"+4\","));  // every field quoted, the signed ones too
         QVERIFY(bytes.endsWith("\r\n"));
     } else {
         QCOMPARE(text, Cli(With(kRoad, {"--table", "tonale", "--tsv", "--header"})));
     }
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{name});
 }
 
 void ReportListActionsTest::failedSaveKeepsTheEarlierFile_data() {

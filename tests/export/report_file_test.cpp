@@ -38,10 +38,14 @@ const std::vector<ReportRow> kRows = {
 
 TEST(ReportFileKindOf, BySuffixCaseAsideAndCsvOtherwise) {
     const std::vector<std::pair<std::string, ReportFileKind>> cases = {
-        {"modes.csv", ReportFileKind::Csv},     {"modes.tsv", ReportFileKind::Tsv},
-        {"MODES.TSV", ReportFileKind::Tsv},     {"modes.tab", ReportFileKind::Tsv},
-        {"modes.xlsx", ReportFileKind::Xlsx},   {"modes.XLSX", ReportFileKind::Xlsx},
-        {"modes", ReportFileKind::Csv},         {"modes.txt", ReportFileKind::Csv},
+        {"modes.csv", ReportFileKind::Csv},
+        {"modes.tsv", ReportFileKind::Tsv},
+        {"MODES.TSV", ReportFileKind::Tsv},
+        {"modes.tab", ReportFileKind::Tsv},
+        {"modes.xlsx", ReportFileKind::Xlsx},
+        {"modes.XLSX", ReportFileKind::Xlsx},
+        {"modes", ReportFileKind::Csv},
+        {"modes.txt", ReportFileKind::Csv},
         {"dossier.tsv/modes", ReportFileKind::Csv},
     };
     for (const auto& [name, kind] : cases) EXPECT_EQ(armilo::ReportFileKindOf(name), kind) << name;
@@ -68,10 +72,10 @@ TEST(SaveReport, WritesTheCaptionsThenEveryRowInTheChosenForm) {
 TEST(SaveReport, AWorkbookGoesOnToASecondSheetWhenTheFirstIsFull) {
     Folder folder;
     const std::string path = folder.file("long.xlsx");
-    const armilo::ReportRowSource source{armilo::kRowsPerSheet + 1,
-                                         [](std::size_t index, ReportRow& row) {
-                                             row.assign(1, index == armilo::kRowsPerSheet ? "last" : "");
-                                         }};
+    const armilo::ReportRowSource source{
+        armilo::kRowsPerSheet + 1, [](std::size_t index, ReportRow& row) {
+            row.assign(1, index == armilo::kRowsPerSheet ? "last" : "");
+        }};
     ASSERT_EQ(armilo::SaveReport(path, ReportFileKind::Xlsx, source), std::nullopt);
     const std::string bytes = Contents(path);
     EXPECT_NE(bytes.find("xl/worksheets/sheet2.xml"), std::string::npos);
@@ -81,8 +85,7 @@ TEST(SaveReport, ATargetThatCannotBeWrittenGivesTheReasonAndLeavesNoFile) {
     Folder folder;
     std::filesystem::create_directory(folder.path / "sub.xlsx");
     for (const auto kind : {ReportFileKind::Csv, ReportFileKind::Xlsx}) {
-        const auto error =
-            armilo::SaveReport(folder.file("sub.xlsx"), kind, armilo::RowsOf(kRows));
+        const auto error = armilo::SaveReport(folder.file("sub.xlsx"), kind, armilo::RowsOf(kRows));
         ASSERT_TRUE(error.has_value());
         EXPECT_NE(error->find("dossier"), std::string::npos) << *error;
         const auto missing =

@@ -55,7 +55,8 @@ TEST(ReportCsv, QuotesEveryFieldAndEndsLinesInCrLf) {
               "\"8^)\",\"modegré\",\"formode\",\"modI\",\"modII\",\"modIII\",\"modIV\",\"modV\","
               "\"modVI\",\"modVII\"\r\n"
               "\"\",\"I\",\".00.\",\" C\",\" D\",\" E\",\" F\",\" G\",\" A\",\" B\"\r\n"
-              "\"\",\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",\"cr\r\",\"x \",\"-3\",\"+4\",\"né\",\"\"\r\n");
+              "\"\",\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",\"cr\r\",\"x "
+              "\",\"-3\",\"+4\",\"né\",\"\"\r\n");
     EXPECT_EQ(armilo::ReportCsv(std::span(kRows).last(1), false),
               "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
 }
@@ -72,11 +73,10 @@ TEST(ReportHtml, MarksEveryCellAsTextEscapesItAndKeepsItsBlanks) {
               "<meta charset=\"utf-8\">\n"
               "<style>td,th{mso-number-format:\"\\@\"}</style>\n"
               "<table style=\"white-space:pre\">\n<thead>\n" +
-                  header + "</tr>\n</thead>\n<tbody>\n<tr>" + td + "</td>" + td +
-                  "&lt;I&gt;</td>" + td + "a&amp;b</td>" + td + pre +
-                  " &quot;C&quot; &#39;D&#39;</pre></td>" + td + "+4</td>" + td + pre +
-                  "E </pre></td>" + td + "</td>" + td + "</td>" + td + "</td>" + td +
-                  "</td></tr>\n</tbody>\n</table>\n");
+                  header + "</tr>\n</thead>\n<tbody>\n<tr><td></td>" + td + "&lt;I&gt;</td>" + td +
+                  "a&amp;b</td>" + td + pre + " &quot;C&quot; &#39;D&#39;</pre></td>" + td +
+                  "+4</td>" + td + pre +
+                  "E </pre></td><td></td><td></td><td></td><td></td></tr>\n</tbody>\n</table>\n");
 }
 
 // A source hands the writer one row at a time; what it writes is the same text, row by row.
@@ -93,11 +93,10 @@ TEST(WriteReportText, StreamsTheSameTextRowByRow) {
                                 [&](std::string_view part) { parts.emplace_back(part); });
         std::string whole;
         for (const std::string& part : parts) whole += part;
-        const std::string expected = format == armilo::ReportTextFormat::Tsv
-                                         ? armilo::ReportTsv(kRows, true)
-                                     : format == armilo::ReportTextFormat::Csv
-                                         ? armilo::ReportCsv(kRows, true)
-                                         : armilo::ReportHtml(kRows);
+        const std::string expected =
+            format == armilo::ReportTextFormat::Tsv   ? armilo::ReportTsv(kRows, true)
+            : format == armilo::ReportTextFormat::Csv ? armilo::ReportCsv(kRows, true)
+                                                      : armilo::ReportHtml(kRows);
         EXPECT_EQ(whole, expected);
         EXPECT_EQ(asked, kRows.size());
         EXPECT_GE(parts.size(), kRows.size());  // never the whole table in one piece

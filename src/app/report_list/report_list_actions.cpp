@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileInfo>
+#include <QFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <algorithm>
 #include <string_view>
 
+#include "export/report_file.h"
 #include "export/report_text.h"
 #include "report_list/report_list.h"
 #include "save_file.h"
@@ -16,15 +18,35 @@ using armilo::ui::ReportList;
 
 namespace {
 
-QString Text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 QString Title() { return QApplication::applicationDisplayName(); }
 
-bool IsTsvName(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("tsv") || suffix == QLatin1String("tab");
+// Row `row` of `list` as the core's row, in `texts` (whose storage is reused row after row).
+void FillRow(const ReportList& list, int row, armilo::ReportRow& texts) {
+    const QStringList items = list.subItems(row);
+    texts.resize(static_cast<std::size_t>(items.size()));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QByteArray utf8 = items[i].toUtf8();
+        texts[static_cast<std::size_t>(i)].assign(utf8.constData(),
+                                                  static_cast<std::size_t>(utf8.size()));
+    }
+}
+
+// The rows of `runs`, in order, read from the list one at a time: no copy of the table.
+armilo::ReportRowSource RowsOfRuns(const ReportList& list,
+                                   const std::vector<armilo::ui::RowSelection::Run>& runs) {
+    // Rows before each run, so that the n-th selected row is found by a binary search.
+    std::vector<std::size_t> before;
+    before.reserve(runs.size());
+    std::size_t count = 0;
+    for (const auto& [first, end] : runs) {
+        before.push_back(count);
+        count += static_cast<std::size_t>(end - first);
+    }
+    return {count, [&list, runs, before](std::size_t index, armilo::ReportRow& row) {
+                const auto run = std::upper_bound(before.begin(), before.end(), index) - 1;
+                const auto r = static_cast<std::size_t>(run - before.begin());
+                FillRow(list, runs[r].first + static_cast<int>(index - *run), row);
+            }};
 }
 
 }  // namespace
@@ -53,48 +75,63 @@ void ReportListActions::fillMenu(QMenu* menu, int /*row*/) {
     clear->setEnabled(hasRows);
 }
 
-std::vector<armilo::ReportRow> ReportListActions::rowsOf(const QList<int>& rows) const {
-    std::vector<armilo::ReportRow> result;
-    result.reserve(static_cast<std::size_t>(rows.size()));
-    for (int row : rows) {
-        armilo::ReportRow& texts = result.emplace_back();
-        for (const QString& text : list_->subItems(row)) texts.push_back(text.toStdString());
-    }
-    return result;
+armilo::ReportRowSource ReportListActions::rowsOf(
+    const std::vector<armilo::ui::RowSelection::Run>& runs) const {
+    return RowsOfRuns(*list_, runs);
 }
 
-std::vector<armilo::ReportRow> ReportListActions::allRows() const {
-    QList<int> rows(list_->rowCount());
-    for (int row = 0; row < rows.size(); ++row) rows[row] = row;
-    return rowsOf(rows);
+armilo::ReportRowSource ReportListActions::allRows() const {
+    if (list_->rowCount() == 0) return {};
+    return RowsOfRuns(*list_, {{0, list_->rowCount()}});
 }
 
 void ReportListActions::copySelection() {
     if (list_->selection().isEmpty()) return;
-    const std::vector<armilo::ReportRow> rows = rowsOf(list_->selectedRows());
-    const std::string plain = armilo::ReportTsv(rows, true);
-    const std::string html = armilo::ReportHtml(rows);
+    // The two texts are built as the clipboard's bytes, row by row, and handed over as they are.
+    const armilo::ReportRowSource rows = rowsOf(list_->selection().runs());
+    QByteArray plain;
+    QByteArray html;
+    armilo::WriteReportText(armilo::ReportTextFormat::Tsv, rows, true, [&](std::string_view part) {
+        plain.append(part.data(), static_cast<qsizetype>(part.size()));
+    });
+    armilo::WriteReportText(armilo::ReportTextFormat::Html, rows, true, [&](std::string_view part) {
+        html.append(part.data(), static_cast<qsizetype>(part.size()));
+    });
     auto* data = new QMimeData;
-    data->setText(Text(plain));
-    data->setHtml(Text(html));
+    data->setData(QStringLiteral("text/plain"), std::move(plain));
+    data->setData(QStringLiteral("text/html"), std::move(html));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
 bool ReportListActions::saveAs() {
-    const auto choice = armilo::ui::AskFileToSave(
-        list_->window(), QStringLiteral("Enregistrer le tableau sous"),
-        QStringLiteral("tableau.csv"),
-        {{QStringLiteral("Valeurs séparées par des virgules"), {QStringLiteral("csv")}},
-         {QStringLiteral("Valeurs séparées par des tabulations"),
-          {QStringLiteral("tsv"), QStringLiteral("tab")}}});
-    return choice && saveTo(choice->path);
-}
+    bool ReportListActions::saveAs() {
+        const QList<armilo::ui::FileFormat> formats = {
+            {QStringLiteral("Valeurs séparées par des virgules"), {QStringLiteral("csv")}},
+            {QStringLiteral("Valeurs séparées par des tabulations"),
+             {QStringLiteral("tsv"), QStringLiteral("tab")}},
+            {QStringLiteral("Classeur de tableur, cellules en texte"), {QStringLiteral("xlsx")}},
+        };
+        const auto choice = armilo::ui::AskFileToSave(list_->window(),
+                                                      QStringLiteral("Enregistrer le tableau sous"),
+                                                      QStringLiteral("tableau.csv"), formats);
+        if (!choice) return false;
+        // The form follows the name's suffix, else the filter chosen.
+        constexpr armilo::ReportFileKind kinds[] = {
+            armilo::ReportFileKind::Csv, armilo::ReportFileKind::Tsv, armilo::ReportFileKind::Xlsx};
+        return saveTo(choice->path, kinds[std::clamp(choice->format, 0, 2)]);
+    }
 
-bool ReportListActions::saveTo(const QString& path) {
-    const std::vector<armilo::ReportRow> rows = allRows();
-    const std::string text =
-        IsTsvName(path) ? armilo::ReportTsv(rows, true) : armilo::ReportCsv(rows, true);
-    return armilo::ui::SaveFile(list_->window(), path, text);
+    bool ReportListActions::saveTo(const QString& path) {
+        return saveTo(path, armilo::ReportFileKindOf(path.toStdString()));
+    }
+
+    bool ReportListActions::saveTo(const QString& path, armilo::ReportFileKind kind) {
+        // Rows go to the file one at a time: a long table costs no more memory than a short one.
+        const auto error =
+            armilo::SaveReport(QFile::encodeName(path).toStdString(), kind, allRows());
+        if (error) armilo::ui::ShowWriteError(list_->window(), *error);
+        return !error;
+    }
 }
 
 void ReportListActions::clearAfterConfirmation() {

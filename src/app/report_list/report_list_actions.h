@@ -1,5 +1,5 @@
 // What a user can do with the report list besides reading it: copy the selected rows, select
-// them all, save every row as CSV or TSV, clear the list. All of it goes through the list's
+// them all, save every row as CSV, TSV or XLSX, clear the list. All of it goes through the list's
 // context menu and keys; none of it touches the calculator state.
 //
 //   right click / Menu / Shift+F10 ─> ReportList::contextMenuAboutToShow ─> fillMenu
@@ -10,7 +10,9 @@
 #include <QString>
 #include <vector>
 
-#include "spelling/mode_table.h"
+#include "export/report_file.h"
+#include "export/report_text.h"
+#include "report_list/row_selection.h"
 
 class QMenu;
 
@@ -25,17 +27,20 @@ class ReportListActions : public QObject {
     // Adds its entries to `list`'s context menu, before any entry added later by others.
     explicit ReportListActions(armilo::ui::ReportList* list);
 
-    // The list's rows as the core's rows, in order; all of them when `rows` is not given.
-    std::vector<armilo::ReportRow> rowsOf(const QList<int>& rows) const;
-    std::vector<armilo::ReportRow> allRows() const;
+    // The list's rows as the core's rows, in order, read from the list as a writer asks for
+    // them: those of `runs`, or all of them. The list must outlive the source.
+    armilo::ReportRowSource rowsOf(const std::vector<armilo::ui::RowSelection::Run>& runs) const;
+    armilo::ReportRowSource allRows() const;
 
     // The selected rows on the clipboard, as text/plain (TSV with the headers) and text/html.
     void copySelection();
     // Asks for a file name, then saves; true when a file was written.
     bool saveAs();
-    // Every row, as CSV or TSV by the name's suffix, whole or not at all. On failure an error box
-    // names the file and the reason, and false comes back.
+    // Every row, as CSV, TSV or XLSX (`kind`, else by the name's suffix: ReportFileKindOf),
+    // whole or not at all. On failure an error box names the file and the reason, and false
+    // comes back.
     bool saveTo(const QString& path);
+    bool saveTo(const QString& path, armilo::ReportFileKind kind);
     // Empties the list once the user agreed.
     void clearAfterConfirmation();
 

@@ -104,34 +104,31 @@ void ReportListActions::copySelection() {
 }
 
 bool ReportListActions::saveAs() {
-    bool ReportListActions::saveAs() {
-        const QList<armilo::ui::FileFormat> formats = {
-            {QStringLiteral("Valeurs séparées par des virgules"), {QStringLiteral("csv")}},
-            {QStringLiteral("Valeurs séparées par des tabulations"),
-             {QStringLiteral("tsv"), QStringLiteral("tab")}},
-            {QStringLiteral("Classeur de tableur, cellules en texte"), {QStringLiteral("xlsx")}},
-        };
-        const auto choice = armilo::ui::AskFileToSave(list_->window(),
-                                                      QStringLiteral("Enregistrer le tableau sous"),
-                                                      QStringLiteral("tableau.csv"), formats);
-        if (!choice) return false;
-        // The form follows the name's suffix, else the filter chosen.
-        constexpr armilo::ReportFileKind kinds[] = {
-            armilo::ReportFileKind::Csv, armilo::ReportFileKind::Tsv, armilo::ReportFileKind::Xlsx};
-        return saveTo(choice->path, kinds[std::clamp(choice->format, 0, 2)]);
-    }
+    const QList<armilo::ui::FileFormat> formats = {
+        {QStringLiteral("Valeurs séparées par des virgules"), {QStringLiteral("csv")}},
+        {QStringLiteral("Valeurs séparées par des tabulations"),
+         {QStringLiteral("tsv"), QStringLiteral("tab")}},
+        {QStringLiteral("Classeur de tableur, cellules en texte"), {QStringLiteral("xlsx")}},
+    };
+    const auto choice =
+        armilo::ui::AskFileToSave(list_->window(), QStringLiteral("Enregistrer le tableau sous"),
+                                  QStringLiteral("tableau.csv"), formats);
+    if (!choice) return false;
+    // The form follows the name's suffix, else the filter chosen.
+    constexpr armilo::ReportFileKind kinds[] = {
+        armilo::ReportFileKind::Csv, armilo::ReportFileKind::Tsv, armilo::ReportFileKind::Xlsx};
+    return saveTo(choice->path, kinds[std::clamp(choice->format, 0, 2)]);
+}
 
-    bool ReportListActions::saveTo(const QString& path) {
-        return saveTo(path, armilo::ReportFileKindOf(path.toStdString()));
-    }
+bool ReportListActions::saveTo(const QString& path) {
+    return saveTo(path, armilo::ReportFileKindOf(path.toStdString()));
+}
 
-    bool ReportListActions::saveTo(const QString& path, armilo::ReportFileKind kind) {
-        // Rows go to the file one at a time: a long table costs no more memory than a short one.
-        const auto error =
-            armilo::SaveReport(QFile::encodeName(path).toStdString(), kind, allRows());
-        if (error) armilo::ui::ShowWriteError(list_->window(), *error);
-        return !error;
-    }
+bool ReportListActions::saveTo(const QString& path, armilo::ReportFileKind kind) {
+    // Rows go to the file one at a time: a long table costs no more memory than a short one.
+    const auto error = armilo::SaveReport(QFile::encodeName(path).toStdString(), kind, allRows());
+    if (error) armilo::ui::ShowWriteError(list_->window(), *error);
+    return !error;
 }
 
 void ReportListActions::clearAfterConfirmation() {

@@ -112,7 +112,11 @@ void SoundControl::exportMidi(const std::vector<sound::ModePitches>& modes) {
     const auto choice = AskFileToSave(
         window_, QStringLiteral("Exporter en MIDI"), QStringLiteral("modes.mid"),
         {{QStringLiteral("Fichiers MIDI"), {QStringLiteral("mid"), QStringLiteral("midi")}}});
-    if (choice) SaveFile(window_, choice->path, sound::MidiFileBytes(sound::ModeSequence(modes)));
+    if (choice) exportMidiTo(choice->path, modes);
+}
+
+bool SoundControl::exportMidiTo(const QString& path, const std::vector<sound::ModePitches>& modes) {
+    return SaveFile(window_, path, sound::MidiFileBytes(sound::ModeSequence(modes)));
 }
 
 bool SoundControl::eventFilter(QObject* watched, QEvent* event) {

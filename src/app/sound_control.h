@@ -38,6 +38,8 @@ class SoundControl : public QObject {
     void stop();
     // Asks for a file name, then writes `modes` there as a MIDI file.
     void exportMidi(const std::vector<sound::ModePitches>& modes);
+    // Writes `modes` to `path` as a MIDI file; on failure shows the error box and returns false.
+    bool exportMidiTo(const QString& path, const std::vector<sound::ModePitches>& modes);
 
     // The mode of a report row: its own when it starts a mode, the one above for its formula row.
     std::optional<sound::ModePitches> modeOfRow(int row) const;

@@ -21,7 +21,9 @@
 #include "sound/midi_file.h"
 #include "sound_control.h"
 #include "widgets/edit_box.h"
+#include "window_clicks.h"
 #include "window_fixture.h"
+#include "write_targets.h"
 
 namespace {
 
@@ -61,6 +63,7 @@ class SoundMenusTest : public QObject, armilo::ui_test::WindowFixture {
     void missingSoundFontShowsOneFrenchBoxAndTheWindowGoesOn();
     void reportRowsOfferTheirModeAndTheBlock();
     void exportWritesTheSelectedModesOrTheBlockUnderTheMouse();
+    void exportToEveryKindOfTarget();
     void doubleClickPlaysAModesRowOnly();
 
   private:
@@ -233,6 +236,42 @@ void SoundMenusTest::exportWritesTheSelectedModesOrTheBlockUnderTheMouse() {
     QVERIFY(QFile::remove(file));  // or the dialog would ask whether to replace it
     QCOMPARE(exportFrom(20), bytes({modes[1], modes[2], modes[3]}));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"modes.mid"}));
+}
+
+// The export given a file name of every kind: written without a word, or one French error box
+// naming the file; no device node or FIFO replaced, nothing left over.
+void SoundMenusTest::exportToEveryKindOfTarget() {
+    using armilo::testing::WriteOutcome;
+    press("Baffiche");
+    press("Bdiaton1");
+    const auto modes = DefaultBlockModes();
+    const std::string bytes = armilo::sound::MidiFileBytes(armilo::sound::ModeSequence(modes));
+    for (const auto kind : armilo::testing::AllTargetKinds()) {
+        const QByteArray name = armilo::testing::NameOf(kind);
+        armilo::testing::TempFolder folder;
+        armilo::testing::WriteTarget target(kind, folder.path);
+        if (!target.skipReason().empty()) continue;
+        const QString path = QString::fromStdString(target.path());
+        QStringList boxes;
+        bool written = false;
+        armilo::ui_test::AnswerModals([&] { written = sound()->exportMidiTo(path, modes); },
+                                      [&](QWidget& modal) {
+                                          auto* shown = qobject_cast<QMessageBox*>(&modal);
+                                          QVERIFY(shown != nullptr);
+                                          QCOMPARE(shown->icon(), QMessageBox::Critical);
+                                          boxes << shown->text();
+                                          shown->accept();
+                                      });
+        QVERIFY2(written == (target.expected() == WriteOutcome::Written), name);
+        QCOMPARE(boxes.size(), written ? 0 : 1);
+        if (!written) {
+            QVERIFY2(boxes[0].startsWith(QStringLiteral("Impossible d'écrire")) &&
+                         boxes[0].contains(path) && boxes[0].endsWith('.'),
+                     qPrintable(boxes[0]));
+        }
+        for (const std::string& problem : target.problemsAfter(bytes))
+            QFAIL(qPrintable(name + ": " + QByteArray::fromStdString(problem)));
+    }
 }
 
 void SoundMenusTest::doubleClickPlaysAModesRowOnly() {

@@ -14,6 +14,7 @@
 #include "clicks.h"
 #include "sound/midi_file.h"
 #include "sound/pitch.h"
+#include "write_targets.h"
 
 namespace {
 
@@ -132,6 +133,60 @@ TEST(SoundOptions, AFailureLeavesTheEarlierFileAsItWas) {
         EXPECT_EQ(folder.names().size(), 2u) << row.message;  // nothing left beside it
     }
     unsetenv("ARMILO_SOUNDFONT");
+}
+
+// --midi at every kind of target: written (status 0), refused before anything runs (2, nothing
+// on stdout), or failed at the write (3, after the rows); no device node or FIFO replaced.
+TEST(SoundOptions, MidiToEveryKindOfTarget) {
+    using armilo::testing::WriteOutcome;
+    const std::vector<std::string> clicks = {"--show", "--table", "1"};
+    const std::string rows = RunCli(clicks).out;
+    armilo::testing::Clicks c;
+    c.show();
+    const std::string bytes = armilo::sound::MidiFileBytes(
+        armilo::sound::ModeSequence(armilo::sound::BlockPitches(c.modes(0))));
+    for (const auto kind : armilo::testing::AllTargetKinds()) {
+        SCOPED_TRACE(armilo::testing::NameOf(kind));
+        TempFolder folder;
+        armilo::testing::WriteTarget target(kind, folder.path.string());
+        if (!target.skipReason().empty()) continue;
+        std::vector<std::string> args = clicks;
+        args.insert(args.end(), {"--midi", target.path()});
+        const Outcome outcome = RunCli(args);
+        switch (target.expected()) {
+            case WriteOutcome::Written:
+                EXPECT_EQ(outcome.status, 0) << outcome.err;
+                EXPECT_EQ(outcome.out, rows);
+                EXPECT_EQ(outcome.err, "");
+                break;
+            case WriteOutcome::Refused:
+                EXPECT_EQ(outcome.status, 2);
+                EXPECT_EQ(outcome.out, "");
+                EXPECT_NE(outcome.err.find("voir armilo-cli --help"), std::string::npos)
+                    << outcome.err;
+                break;
+            case WriteOutcome::Failed:
+                EXPECT_EQ(outcome.status, 3);
+                EXPECT_EQ(outcome.out, rows);
+                EXPECT_NE(outcome.err.find("armilo-cli: impossible d'écrire « " + target.path()),
+                          std::string::npos)
+                    << outcome.err;
+                break;
+        }
+        for (const std::string& problem : target.problemsAfter(bytes)) ADD_FAILURE() << problem;
+    }
+}
+
+// A bare file name lands in the working folder, and only it.
+TEST(SoundOptions, BareFileNameIsWrittenInTheWorkingFolder) {
+    TempFolder folder;
+    const fs::path before = fs::current_path();
+    fs::current_path(folder.path);
+    const Outcome outcome = RunCli({"--show", "--table", "1", "--midi", "modes.mid"});
+    fs::current_path(before);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"modes.mid"});
+    EXPECT_EQ(Contents(folder.file("modes.mid")).substr(0, 4), "MThd");
 }
 
 }  // namespace

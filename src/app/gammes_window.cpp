@@ -18,6 +18,7 @@
 #include "report_list/report_list.h"
 #include "report_list/report_list_actions.h"
 #include "score_export.h"
+#include "search_window.h"
 #include "selection/catalogue.h"
 #include "selection/selection.h"
 #include "sound_control.h"
@@ -220,8 +221,10 @@ TGammes::TGammes(armilo::CalculatorState& state, QWidget* parent) : QWidget(pare
                                              controls.bottom() + 1 + controls.left()));
     AddSheetKeys(PCgamma);
     // Context menus, double click and Escape for hearing modes; nothing loads until a play.
-    new armilo::ui::SoundControl(this, {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7},
-                                 ListView1);
+    auto* sound = new armilo::ui::SoundControl(
+        this, {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}, ListView1);
+    // Ctrl+F and « Chercher une gamme… » in the menus; the search window comes on first use.
+    new armilo::ui::SearchControl(this, ListView1, sound);
     // « Exporter en MusicXML… » beside the MIDI export in the report list's menu.
     new armilo::ui::ScoreExport(this, ListView1);
 

@@ -148,6 +148,7 @@ void SoundControl::showSummaryMenu(EditBox* box, const QPoint& globalPos) {
         menu->insertAction(first, listen);
         if (first != nullptr) menu->insertSeparator(first);
     }
+    emit summaryMenuAboutToShow(menu.get(), box);
     menu->exec(globalPos);
 }
 

@@ -49,6 +49,10 @@ class SoundControl : public QObject {
     // Called on the player's thread each time a play's first note-on reached the synthesiser.
     void setStartedHook(std::function<void()> hook);
 
+  signals:
+    // A summary box's menu, ready and about to open: other features add their entries here.
+    void summaryMenuAboutToShow(QMenu* menu, const EditBox* box);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

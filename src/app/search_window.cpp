@@ -23,6 +23,7 @@
 #include "spelling/note_names.h"
 #include "spelling/summary.h"
 #include "widgets/edit_box.h"
+#include "widgets/piano_keyboard.h"
 #include "widgets/radio_group.h"
 
 namespace armilo::ui {
@@ -31,6 +32,25 @@ namespace {
 const QString kEntry = QStringLiteral("Chercher une gamme…");
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+// The plain or sharp note of a key, as the key shows it: do, do♯, ré, ...
+SpelledNote KeyNote(int midi) {
+    constexpr std::array<SpelledNote, 12> kKeys = {{{0, 0},
+                                                    {0, 1},
+                                                    {1, 0},
+                                                    {1, 1},
+                                                    {2, 0},
+                                                    {3, 0},
+                                                    {3, 1},
+                                                    {4, 0},
+                                                    {4, 1},
+                                                    {5, 0},
+                                                    {5, 1},
+                                                    {6, 0}}};
+    return kKeys[static_cast<std::size_t>(((midi % 12) + 12) % 12)];
+}
+
+constexpr int kKeyboardC = 60;  // the octave shown: C4 to B4
 
 QString Joined(const std::array<SpelledNote, 7>& notes, std::string (*name)(SpelledNote),
                const QString& separator) {
@@ -114,6 +134,13 @@ SearchWindow::SearchWindow(QWidget* form) : QWidget(form, Qt::Window), form_(for
     notes_->setClearButtonEnabled(true);
     label->setBuddy(notes_);
 
+    keyboard_ = new PianoKeyboard(this);
+    keyboard_->setObjectName(QStringLiteral("searchKeyboard"));
+    keyboard_->setAccessibleName(QStringLiteral("Clavier : une touche ajoute sa note"));
+    keyboard_->setToolTip(QStringLiteral("Une touche ajoute sa note à la ligne"));
+    keyboard_->setRange(kKeyboardC, kKeyboardC + 11);
+    keyboard_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
     auto* bySpelling = new QRadioButton(QStringLiteral("Par l'&orthographe"), this);
     bySpelling->setObjectName(QStringLiteral("searchBySpelling"));
     bySpelling->setToolTip(QStringLiteral("Chaque note écrite telle quelle : lettre et signes"));
@@ -141,6 +168,7 @@ SearchWindow::SearchWindow(QWidget* form) : QWidget(form, Qt::Window), form_(for
     table_->setAlternatingRowColors(true);
     table_->setTabKeyNavigation(false);
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
@@ -154,12 +182,15 @@ SearchWindow::SearchWindow(QWidget* form) : QWidget(form, Qt::Window), form_(for
     switches->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(line);
+    layout->addWidget(keyboard_);
     layout->addLayout(switches);
     layout->addWidget(status_);
     layout->addWidget(table_, 1);
-    resize(560, 480);
+    resize(600, 620);
 
     connect(notes_, &QLineEdit::textChanged, this, &SearchWindow::search);
+    connect(keyboard_, &PianoKeyboard::keyClicked, this,
+            [this](int midi) { addNote(KeyNote(midi)); });
     connect(notes_, &QLineEdit::returnPressed, this, &SearchWindow::applyCurrent);
     connect(matchBy_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked) search();
@@ -198,6 +229,13 @@ void SearchWindow::search() {
         const MatchBy by = matchBy_->checkedId() == 1 ? MatchBy::Sound : MatchBy::Spelling;
         found = FindScales(list.notes, by);
     }
+    // The keys of the notes typed, each named as typed.
+    std::vector<PianoKeyboard::Mark> marks;
+    for (const SpelledNote& note : list.notes) {
+        marks.push_back(
+            {kKeyboardC + PitchClass(note), Utf8(FrenchName(note)), Utf8(SpokenFrenchName(note))});
+    }
+    keyboard_->setMarks(std::move(marks));
     model_->setResults(std::move(found));
     const int count = model_->rowCount();
     if (notes_->text().trimmed().isEmpty()) {

@@ -26,6 +26,7 @@ namespace armilo::ui {
 
 class EditBox;
 class ReportList;
+class PianoKeyboard;
 class SearchResults;
 class SoundControl;
 
@@ -53,6 +54,7 @@ class SearchWindow : public QWidget {
 
     QWidget* form_;
     QLineEdit* notes_ = nullptr;
+    PianoKeyboard* keyboard_ = nullptr;
     QButtonGroup* matchBy_ = nullptr;
     QLabel* status_ = nullptr;
     QTableView* table_ = nullptr;

@@ -21,6 +21,7 @@
 #include "selection/selection.h"
 #include "spelling/note_input.h"
 #include "widgets/edit_box.h"
+#include "widgets/piano_keyboard.h"
 #include "widgets/radio_group.h"
 #include "window_fixture.h"
 
@@ -166,9 +167,18 @@ void SearchWindowTest::resultsFollowTheTypedLineAndTheSwitch() {
     line->setText(QStringLiteral("do do♯"));
     QVERIFY(search->results().empty());
     QVERIFY(status->text().startsWith(QStringLiteral("Aucune gamme")));
-    // A key's note goes at the end of the line.
-    search->addNote({3, 1});
+    // A key adds its plain or sharp name at the end of the line; the keys of the notes typed
+    // carry their names as typed.
+    auto* keys = in<armilo::ui::PianoKeyboard>(search, "searchKeyboard");
+    QTest::mouseClick(keys, Qt::LeftButton, {}, keys->keyRect(66).center().toPoint());
     QCOMPARE(line->text(), QStringLiteral("do do♯ fa♯"));
+    QTest::mouseClick(keys, Qt::LeftButton, {}, keys->keyRect(64).center().toPoint());
+    QCOMPARE(line->text(), QStringLiteral("do do♯ fa♯ mi"));
+    line->setText(QStringLiteral("si# Eb"));
+    QCOMPARE(keys->marks().size(), 2u);
+    QCOMPARE(keys->marks()[0].midi, 60);
+    QCOMPARE(keys->marks()[0].label, QStringLiteral("si♯"));
+    QCOMPARE(keys->marks()[1].midi, 63);
 }
 
 void SearchWindowTest::keyAndMenusOpenTheOneSearchWindow() {

@@ -117,7 +117,9 @@ void SoundMenusTest::cleanup() {
 
 void SoundMenusTest::summaryBoxOffersTheScaleOnceItHoldsASummaryLine() {
     const std::unique_ptr<QMenu> standard(box(1)->createStandardContextMenu());
-    const QStringList standardTexts = Texts(standard.get());
+    // The box's own entries, then the search's, set apart.
+    const QStringList standardTexts =
+        Texts(standard.get()) + QStringList({"|", QStringLiteral("Chercher une gamme…")});
     QVERIFY(standardTexts.contains(QStringLiteral("Cop&ier\tCtrl+C")));
 
     // Before a summary the box holds its start text: its own menu alone.
@@ -183,8 +185,11 @@ void SoundMenusTest::reportRowsOfferTheirModeAndTheBlock() {
     for (int row : {0, 1, 12, 13}) {
         const QStringList texts = listMenu(row);
         QVERIFY2(texts.size() >= 3, qPrintable(QString::number(row)));
-        // The score export may follow: ours start at the last separator.
-        QCOMPARE(texts.mid(texts.lastIndexOf("|"), 3), QStringList({"|", listen, exportMidi}));
+        // Other features' entries follow, each set apart; the search's comes last.
+        const qsizetype at = texts.indexOf(listen);
+        QVERIFY2(at > 0, qPrintable(QString::number(row)));
+        QCOMPARE(texts.mid(at - 1, 3), QStringList({"|", listen, exportMidi}));
+        QCOMPARE(texts.last(), QStringLiteral("Chercher une gamme…"));
     }
     QVERIFY(!listMenu(14).contains(listen));
     QVERIFY(listMenu(14).contains(exportMidi));

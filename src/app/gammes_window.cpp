@@ -223,10 +223,10 @@ TGammes::TGammes(armilo::CalculatorState& state, QWidget* parent) : QWidget(pare
     // Context menus, double click and Escape for hearing modes; nothing loads until a play.
     auto* sound = new armilo::ui::SoundControl(
         this, {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}, ListView1);
-    // Ctrl+F and « Chercher une gamme… » in the menus; the search window comes on first use.
-    new armilo::ui::SearchControl(this, ListView1, sound);
     // « Exporter en MusicXML… » beside the MIDI export in the report list's menu.
     new armilo::ui::ScoreExport(this, ListView1);
+    // Ctrl+F and « Chercher une gamme… » last in the menus; the search window comes on first use.
+    new armilo::ui::SearchControl(this, ListView1, sound);
 
     // Without a window manager the outer and the client rectangle are the same; with one,
     // fitFrameToStoredSize takes the frame off once its size is known.

@@ -272,8 +272,7 @@ void ReportListActionsTest::menuEntriesFollowTheList_data() {
     QTest::addColumn<bool>("withRows");
     QTest::addColumn<bool>("withSelection");
     QTest::addColumn<QList<bool>>("enabled");
-    QTest::newRow("empty list") << false << false
-                                << QList<bool>{false, false, false, false, true};
+    QTest::newRow("empty list") << false << false << QList<bool>{false, false, false, false, true};
     QTest::newRow("rows, none selected")
         << true << false << QList<bool>{false, true, true, true, true, true, true, true};
     QTest::newRow("a row selected")

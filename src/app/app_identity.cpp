@@ -33,6 +33,7 @@ QString HelpText() {
                "Dans la fenêtre :\n"
                "  F1                    légende de la notation (« Aide »)\n"
                "  Ctrl+F1               « À propos d'Armilo »\n"
+               "  Ctrl+F                « Chercher une gamme… » : quelles gammes ont ces notes\n"
                "  Ctrl+Page suivante    feuille suivante\n"
                "  Ctrl+Page précédente  feuille précédente\n"
                "  Entrée, Espace        appuie sur le bouton qui a le focus\n"

@@ -6,23 +6,21 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 
+#include "common/system_error.h"
 #include "common/whole_file.h"
 
 namespace armilo {
 namespace {
-
-std::string SystemReason(int error) { return std::strerror(error); }
 
 bool WriteText(const std::string& temporary, ReportTextFormat format, const ReportRowSource& source,
                std::string& error) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(temporary.c_str(), "wb"),
                                                          &std::fclose);
     if (!file) {
-        error = SystemReason(errno);
+        error = FrenchSystemError(errno);
         return false;
     }
     bool failed = false;
@@ -42,7 +40,7 @@ bool WriteText(const std::string& temporary, ReportTextFormat format, const Repo
         failed = true;
         failure = errno;
     }
-    if (failed) error = SystemReason(failure != 0 ? failure : EIO);
+    if (failed) error = FrenchSystemError(failure != 0 ? failure : EIO);
     return !failed;
 }
 
@@ -55,9 +53,11 @@ std::size_t CharacterCount(std::string_view text) {
 std::string XlsxReason(lxw_error code) {
     if (code == LXW_ERROR_CREATING_XLSX_FILE || code == LXW_ERROR_CREATING_TMPFILE ||
         code == LXW_ERROR_ZIP_FILE_OPERATION)
-        return errno != 0 ? SystemReason(errno) : "le classeur n'a pas pu être écrit";
+        return errno != 0 ? FrenchSystemError(errno) : "le classeur n'a pas pu être écrit";
     if (code == LXW_ERROR_MEMORY_MALLOC_FAILED) return "mémoire insuffisante";
-    return std::string("le classeur n'a pas pu être écrit (") + lxw_strerror(code) + ")";
+    // libxlsxwriter names its errors in English: its number tells a developer enough.
+    return "le classeur n'a pas pu être écrit (erreur libxlsxwriter n° " +
+           std::to_string(static_cast<int>(code)) + ")";
 }
 
 bool WriteXlsx(const std::string& temporary, const ReportRowSource& source, std::string& error) {

@@ -1,11 +1,15 @@
 // The module around FluidSynth: a live synthesiser on the first audio driver that opens, and an
 // offline renderer to a WAV file. Notes go through FluidSynth's sequencer on the synthesiser's
 // sample clock, so their times do not depend on when a thread wakes.
+#include <alsa/asoundlib.h>
 #include <fluidsynth.h>
+#include <glib.h>
 
 #include <array>
 #include <cmath>
 #include <mutex>
+#include <string>
+#include <string_view>
 
 #include "sound/sound_defaults.h"
 #include "synth_module.h"
@@ -27,12 +31,48 @@ void KeepError(int, const char* message, void*) {
     lastError = message != nullptr ? message : "";
 }
 
+// ALSA prints its own lines on stderr when no card answers; the failure reaches the user once,
+// in our message.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
 void QuietLog() {
     static std::once_flag once;
     std::call_once(once, [] {
         for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
             fluid_set_log_function(level, level <= FLUID_ERR ? KeepError : nullptr, nullptr);
+        snd_lib_error_set_handler(QuietAlsa);
     });
+}
+
+void DropGLibMessage(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
+
+// The SoundFont reader complains through GLib about a file that is no SoundFont; the load's
+// failure says it already.
+class GLibQuiet {
+  public:
+    GLibQuiet()
+        : handler_(g_log_set_handler(
+              nullptr, static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING),
+              DropGLibMessage, nullptr)) {}
+    ~GLibQuiet() { g_log_remove_handler(nullptr, handler_); }
+    GLibQuiet(const GLibQuiet&) = delete;
+    GLibQuiet& operator=(const GLibQuiet&) = delete;
+
+  private:
+    guint handler_;
+};
+
+// FluidSynth's drivers explain in English; the user gets French words for the usual causes.
+std::string DriverProblem(std::string_view driver, const std::string& error) {
+    if (driver == "pulseaudio") {
+        if (error.find("Connection refused") != std::string::npos ||
+            error.find("Connexion refusée") != std::string::npos)
+            return "PulseAudio : aucun serveur de son n'écoute";
+        if (error.find("Access denied") != std::string::npos)
+            return "PulseAudio : le serveur de son refuse l'accès";
+        return "PulseAudio : pas de connexion au serveur de son";
+    }
+    return "ALSA : le périphérique audio par défaut ne s'ouvre pas";
 }
 
 std::string TakeError() {
@@ -63,8 +103,14 @@ struct Engine {
 
     bool load(const char* soundfont, std::string* detail) {
         synth = new_fluid_synth(settings);
-        if (synth == nullptr || fluid_synth_sfload(synth, soundfont, 1) == FLUID_FAILED) {
-            *detail = TakeError();
+        bool loaded = synth != nullptr;
+        if (loaded) {
+            const GLibQuiet quiet;
+            loaded = fluid_synth_sfload(synth, soundfont, 1) != FLUID_FAILED;
+        }
+        if (!loaded) {
+            TakeError();  // "Failed to load SoundFont": the message says so in French
+            detail->clear();
             return false;
         }
         fluid_synth_program_change(synth, kChannel, kProgram);
@@ -112,9 +158,7 @@ class FluidLive final : public LiveSynth {
             fluid_settings_setstr(engine_.settings, "audio.driver", name);
             driver_ = new_fluid_audio_driver(engine_.settings, engine_.synth);
             if (driver_ != nullptr) return SynthStatus::Ok;
-            const std::string error = TakeError();
-            tried += std::string(tried.empty() ? "" : " ; ") + name + (error.empty() ? "" : ": ") +
-                     error;
+            tried += std::string(tried.empty() ? "" : " ; ") + DriverProblem(name, TakeError());
         }
         *detail = tried;
         return SynthStatus::NoAudioOutput;
@@ -167,7 +211,8 @@ SynthStatus RenderWav(const char* soundfont, const TimedNote* notes, std::size_t
     const std::span<const TimedNote> piece(notes, count);
     fluid_file_renderer_t* renderer = new_fluid_file_renderer(engine.synth);
     if (renderer == nullptr) {
-        *detail = TakeError();
+        TakeError();  // English; the player's message stands alone
+        detail->clear();
         return SynthStatus::WriteFailed;
     }
     engine.schedule(piece);
@@ -178,7 +223,8 @@ SynthStatus RenderWav(const char* soundfont, const TimedNote* notes, std::size_t
     SynthStatus status = SynthStatus::Ok;
     for (long long i = 0; i < blocks; ++i) {
         if (fluid_file_renderer_process_block(renderer) != FLUID_OK) {
-            *detail = TakeError();
+            TakeError();
+            detail->clear();
             status = SynthStatus::WriteFailed;
             break;
         }

@@ -255,6 +255,8 @@ void SearchWindow::search() {
                                           .arg(count));
         table_->setCurrentIndex(model_->index(0, 0));
     }
+    // A screen reader on the table hears how many it holds, or why it is empty.
+    table_->setAccessibleDescription(status_->text());
 }
 
 void SearchWindow::applyCurrent() {

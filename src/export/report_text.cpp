@@ -62,7 +62,7 @@ void AppendHtmlCell(std::string& text, std::string_view cell, std::string_view t
     text.append("<").append(tag).append(cell.empty() ? std::string_view() : kTextCell).append(">");
     // HTML readers drop a cell's leading and trailing blanks, except inside <pre>.
     const bool keepBlanks = !cell.empty() && (IsBlank(cell.front()) || IsBlank(cell.back()));
-    if (keepBlanks) text += "<pre style=\"display:inline;margin:0;font:inherit\">";
+    if (keepBlanks) text += "<pre>";
     AppendHtmlText(text, cell);
     if (keepBlanks) text += "</pre>";
     text.append("</").append(tag).append(">");
@@ -120,7 +120,8 @@ void WriteReportText(ReportTextFormat format, const ReportRowSource& source, boo
         // The clipboard carries the fragment as bytes; the declaration says which.
         text +=
             "<meta charset=\"utf-8\">\n"
-            "<style>td,th{mso-number-format:\"\\@\"}</style>\n"
+            "<style>td,th{mso-number-format:\"\\@\"} pre{display:inline;margin:0;font:inherit}"
+            "</style>\n"
             "<table style=\"white-space:pre\">\n<thead>\n";
     }
     if (html || withHeader)

@@ -52,7 +52,8 @@ std::string ReportCsv(std::span<const ReportRow> rows, bool withHeader);
 // <tr> of ten <td> per row. Every cell with a text is marked as text: sdnum with the text format «
 // @ » and the mso-number-format rule, the two marks spreadsheets read from pasted HTML. Texts are
 // escaped; blanks stay visible through white-space:pre on the table, and a cell that starts or
-// ends with a blank holds it in an inline <pre>, the one form a spreadsheet does not trim.
+// ends with a blank holds it in a <pre> (made inline by the fragment's style rule), the one
+// form a spreadsheet does not trim.
 std::string ReportHtml(std::span<const ReportRow> rows);
 
 }  // namespace armilo

@@ -64,14 +64,15 @@ TEST(ReportCsv, QuotesEveryFieldAndEndsLinesInCrLf) {
 TEST(ReportHtml, MarksEveryCellAsTextEscapesItAndKeepsItsBlanks) {
     const std::vector<ReportRow> rows = {{"<I>", "a&b", " \"C\" 'D'", "+4", "E "}};
     const std::string td = "<td sdnum=\"1036;0;@\">";
-    const std::string pre = "<pre style=\"display:inline;margin:0;font:inherit\">";
+    const std::string pre = "<pre>";
     std::string header = "<tr>";
     for (const char* caption : {"8^)", "modegré", "formode", "modI", "modII", "modIII", "modIV",
                                 "modV", "modVI", "modVII"})
         header += std::string("<th sdnum=\"1036;0;@\">") + caption + "</th>";
     EXPECT_EQ(armilo::ReportHtml(rows),
               "<meta charset=\"utf-8\">\n"
-              "<style>td,th{mso-number-format:\"\\@\"}</style>\n"
+              "<style>td,th{mso-number-format:\"\\@\"} pre{display:inline;margin:0;font:inherit}"
+              "</style>\n"
               "<table style=\"white-space:pre\">\n<thead>\n" +
                   header + "</tr>\n</thead>\n<tbody>\n<tr><td></td>" + td + "&lt;I&gt;</td>" + td +
                   "a&amp;b</td>" + td + pre + " &quot;C&quot; &#39;D&#39;</pre></td>" + td +

@@ -49,6 +49,21 @@ armilo::ReportRowSource RowsOfRuns(const ReportList& list,
             }};
 }
 
+// The rows in `format` as one array of its exact size, measured by a first pass: an array that
+// grows as it is written copies itself on the way and peaks near twice the text.
+QByteArray TextOf(armilo::ReportTextFormat format, const armilo::ReportRowSource& rows) {
+    qsizetype size = 0;
+    armilo::WriteReportText(format, rows, true, [&size](std::string_view part) {
+        size += static_cast<qsizetype>(part.size());
+    });
+    QByteArray text;
+    text.reserve(size);
+    armilo::WriteReportText(format, rows, true, [&text](std::string_view part) {
+        text.append(part.data(), static_cast<qsizetype>(part.size()));
+    });
+    return text;
+}
+
 }  // namespace
 
 ReportListActions::ReportListActions(ReportList* list) : QObject(list), list_(list) {
@@ -89,17 +104,9 @@ void ReportListActions::copySelection() {
     if (list_->selection().isEmpty()) return;
     // The two texts are built as the clipboard's bytes, row by row, and handed over as they are.
     const armilo::ReportRowSource rows = rowsOf(list_->selection().runs());
-    QByteArray plain;
-    QByteArray html;
-    armilo::WriteReportText(armilo::ReportTextFormat::Tsv, rows, true, [&](std::string_view part) {
-        plain.append(part.data(), static_cast<qsizetype>(part.size()));
-    });
-    armilo::WriteReportText(armilo::ReportTextFormat::Html, rows, true, [&](std::string_view part) {
-        html.append(part.data(), static_cast<qsizetype>(part.size()));
-    });
     auto* data = new QMimeData;
-    data->setData(QStringLiteral("text/plain"), std::move(plain));
-    data->setData(QStringLiteral("text/html"), std::move(html));
+    data->setData(QStringLiteral("text/plain"), TextOf(armilo::ReportTextFormat::Tsv, rows));
+    data->setData(QStringLiteral("text/html"), TextOf(armilo::ReportTextFormat::Html, rows));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 

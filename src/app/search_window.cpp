@@ -156,6 +156,8 @@ SearchWindow::SearchWindow(QWidget* form) : QWidget(form, Qt::Window), form_(for
     status_->setObjectName(QStringLiteral("searchStatus"));
     status_->setWordWrap(true);
     status_->setTextFormat(Qt::PlainText);
+    // Room for a refusal's two lines, so the table does not jump as the user types.
+    status_->setMinimumHeight(2 * status_->fontMetrics().lineSpacing());
 
     model_ = new SearchResults(this);
     table_ = new QTableView(this);

@@ -9,8 +9,10 @@
 #include <QtTest>
 
 #include "report_list/report_list.h"
+#include "widgets/push_button.h"
 #include "widgets/radio_group.h"
 
+using armilo::ui::PushButton;
 using armilo::ui::RadioGroup;
 using armilo::ui::ReportBlock;
 using armilo::ui::ReportList;
@@ -20,6 +22,7 @@ class WidgetsTest : public QObject {
 
   private slots:
     void radioGroupRaisesOnlyForAChangedPick();
+    void accessibleActionsDoWhatAClickDoes();
     void reportListKeepsEveryCell();
     void reportListShowsEachNewBlock();
     void reportListPaintsTheRowsInView();
@@ -59,6 +62,48 @@ void WidgetsTest::radioGroupRaisesOnlyForAChangedPick() {
     QCOMPARE(indexSeen, 1);
     QVERIFY(group.itemButton(1)->isChecked());
     QVERIFY(!first->isChecked());
+}
+
+// A screen reader's actions check an item or press a button without a mouse event: each must
+// raise what a click raises, once.
+void WidgetsTest::accessibleActionsDoWhatAClickDoes() {
+    QWidget form;
+    auto* group = new RadioGroup("g", {"a", "b", "c"}, 1, &form);
+    group->setGeometry(0, 0, 100, 80);
+    auto* button = new PushButton("p", &form);
+    button->setGeometry(0, 90, 100, 24);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QSignalSpy picks(group, &RadioGroup::clicked);
+    QSignalSpy presses(button, &QPushButton::clicked);
+    const auto act = [](QWidget* widget, const QString& action) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(iface != nullptr && iface->actionInterface() != nullptr);
+        QVERIFY2(iface->actionInterface()->actionNames().contains(action), qPrintable(action));
+        iface->actionInterface()->doAction(action);
+    };
+
+    act(group->itemButton(1), QAccessibleActionInterface::toggleAction());
+    QCOMPARE(picks.count(), 1);
+    QCOMPARE(group->ItemIndex(), 1);
+    // Toggling the chosen item cannot uncheck it: nothing changes, nothing is raised.
+    act(group->itemButton(1), QAccessibleActionInterface::toggleAction());
+    QCOMPARE(picks.count(), 1);
+    QVERIFY(group->itemButton(1)->isChecked());
+    act(group->itemButton(2), QAccessibleActionInterface::toggleAction());
+    QCOMPARE(picks.count(), 2);
+    QCOMPARE(group->ItemIndex(), 2);
+    QVERIFY(!group->itemButton(1)->isChecked());
+    // A mouse click after an action still raises once.
+    QRadioButton* first = group->itemButton(0);
+    QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(6, first->height() / 2));
+    QCOMPARE(picks.count(), 3);
+    QCOMPARE(group->ItemIndex(), 0);
+
+    act(button, QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(presses.count(), 1);
+    QTest::qWait(300);  // the press shows for a moment, then clicks; once
+    QCOMPARE(presses.count(), 1);
 }
 
 void WidgetsTest::reportListKeepsEveryCell() {

@@ -67,9 +67,11 @@ void RadioGroup::makeItems() {
         itemButtons_.push_back(button);
         if (shown) button->show();
     }
-    // idClicked also fires for the item already chosen and for keyboard moves; itemPicked
-    // keeps only the changes.
-    connect(buttons_, &QButtonGroup::idClicked, this, &RadioGroup::itemPicked);
+    // An item becoming checked is the one road every pick takes: a click, a key, and an
+    // assistive tool's « Toggle », which checks the item without any click signal.
+    connect(buttons_, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+        if (checked) itemPicked(index);
+    });
     placeItemsInFocusChain();
     arrangeItems();
 }

@@ -32,7 +32,8 @@ class RadioGroup : public QGroupBox {
     void makeItems();
 
   signals:
-    // Raised after ItemIndex took the item the user picked (mouse or keyboard).
+    // Raised once after ItemIndex took the item the user picked (mouse, keyboard or an
+    // accessible action).
     void clicked();
 
   protected:

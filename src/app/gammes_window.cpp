@@ -21,6 +21,7 @@
 #include "search_window.h"
 #include "selection/catalogue.h"
 #include "selection/selection.h"
+#include "session/empty_table_reason.h"
 #include "sound_control.h"
 #include "spelling/mode_table.h"
 #include "spelling/notation.h"
@@ -378,11 +379,14 @@ void TGammes::showModeTable(int family) {
     std::vector<armilo::SpelledMode> modes = armilo::ShowModes(state_, family);
     const std::vector<armilo::ReportRow> rows = armilo::ModeRows(modes);
     if (rows.empty()) {
-        // The click rightly appends nothing, but the user should learn why.
+        // The click rightly appends nothing, but the user should learn why, in the words
+        // armilo-cli's note uses.
         QPushButton* button =
             this->*Tables::kFamilies[static_cast<std::size_t>(family)].button.member;
-        QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())),
-                           QStringLiteral("Affichez d'abord les gammes (4)"), button);
+        const std::string_view reason = armilo::EmptyTableReason(state_, family);
+        if (!reason.empty())
+            QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())),
+                               QStringLiteral("Rien à ajouter : ") + Text(reason), button);
         return;
     }
     QList<QStringList> subItems;

@@ -9,6 +9,7 @@
 #include "score_output.h"
 #include "selection/catalogue.h"
 #include "session/click_session.h"
+#include "session/empty_table_reason.h"
 #include "sound_output.h"
 #include "spelling/notation.h"
 #include "spelling/scale_search.h"
@@ -25,18 +26,6 @@ void PrintCatalogue(std::ostream& out) {
         out << families[static_cast<std::size_t>(scale.family)].name << '\t' << scale.label << '\t'
             << scale.pattern << '\n';
     }
-}
-
-// Why a family's "5: diatonie" appended nothing, for a user who expected rows.
-std::string_view EmptyTableReason(const ClickSession& session, int family) {
-    if (!session.summaryHasRun()) {
-        return "aucun « 4: Afficher les gammes » n'a eu lieu avant (voir --summary)";
-    }
-    if (session.state().StepPatterns[static_cast<std::size_t>(family)] == NoneMarker) {
-        return "aucune gamme de cette famille n'était choisie au dernier « 4: Afficher les "
-               "gammes »";
-    }
-    return {};
 }
 
 // Column captions of --find's TSV cells.
@@ -125,11 +114,12 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
                         const std::vector<ReportRow> rows = ModeRows(lastBlock.modes);
                         if (rows.empty()) {
                             const std::string_view reason =
-                                EmptyTableReason(session, action.family);
+                                EmptyTableReason(session.state(), action.family);
                             if (!reason.empty()) {
                                 err << kProgram << ": remarque : --table "
                                     << Families()[static_cast<std::size_t>(action.family)].name
-                                    << " n'a rien ajouté : " << reason << '\n';
+                                    << " n'a rien ajouté : " << reason
+                                    << (reason == kNoSummaryYet ? " (voir --summary)" : "") << '\n';
                             }
                         }
                         if (request.tsv) {

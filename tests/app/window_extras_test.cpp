@@ -217,14 +217,22 @@ void WindowExtrasTest::ctrlF1OpensTheAboutBox() {
 }
 
 void WindowExtrasTest::modeTableBeforeAnySummaryExplainsItself() {
+    // The reason armilo-cli's note gives: no « 4 » yet, then no scale of the family at the last.
     click("Bdiaton2");
     QCOMPARE(control<ReportList>("ListView1")->rowCount(), 0);
     QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), QString("Affichez d'abord les gammes (4)"));
+    QCOMPARE(QToolTip::text(),
+             QString("Rien à ajouter : aucun « 4: Afficher les gammes » n'a eu lieu avant"));
+    QToolTip::hideText();
+    click("Baffiche");
+    click("Bdiaton2");
+    QCOMPARE(control<ReportList>("ListView1")->rowCount(), 0);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QString("Rien à ajouter : aucune gamme de cette famille n'était "
+                                       "choisie au dernier « 4: Afficher les gammes »"));
     QToolTip::hideText();
 
-    // After a summary the same button appends its block and shows no hint.
-    click("Baffiche");
+    // A family with a scale at the last summary appends its block and shows no hint.
     control<QTabWidget>("PCgamma")->setCurrentIndex(0);
     click("Bdiaton1");
     QCOMPARE(control<ReportList>("ListView1")->rowCount(), 15);

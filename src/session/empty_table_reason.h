@@ -1,0 +1,19 @@
+// Why a family's « 5: diatonie » appended nothing, in words for the user who expected rows. The
+// window shows it by the button, armilo-cli in its note.
+#pragma once
+
+#include <string_view>
+
+#include "selection/calculator_state.h"
+
+namespace armilo {
+
+inline constexpr std::string_view kNoSummaryYet =
+    "aucun « 4: Afficher les gammes » n'a eu lieu avant";
+inline constexpr std::string_view kNoScaleOfFamily =
+    "aucune gamme de cette famille n'était choisie au dernier « 4: Afficher les gammes »";
+
+// kNoSummaryYet, kNoScaleOfFamily, or empty when the family has rows to show.
+std::string_view EmptyTableReason(const CalculatorState& state, int family);
+
+}  // namespace armilo

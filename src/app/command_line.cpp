@@ -26,6 +26,22 @@ std::optional<int> AnswerCommandLine(std::span<char* const> arguments, std::ostr
     return std::nullopt;
 }
 
+std::string LeftoverArgumentsMessage(std::span<char* const> arguments) {
+    bool optionsEnded = false;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == nullptr) continue;
+        const std::string_view argument = arguments[i];
+        if (argument == "--" && !optionsEnded) {
+            optionsEnded = true;
+            continue;
+        }
+        const bool option = !optionsEnded && argument.size() > 1 && argument.front() == '-';
+        return std::string("armilo : ") + (option ? "option inconnue « " : "argument inattendu « ") +
+               std::string(argument) + " » ; voir armilo --help\n";
+    }
+    return {};
+}
+
 std::string MissingDisplayMessage() {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0')

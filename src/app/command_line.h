@@ -6,10 +6,16 @@
 #include <optional>
 #include <ostream>
 #include <span>
+#include <string>
 
 // For --help or --version anywhere among the arguments (argv[0] excluded): writes the answer to
 // `out` and returns the exit status. Any other argument is left to the toolkit.
 std::optional<int> AnswerCommandLine(std::span<char* const> arguments, std::ostream& out);
+
+// What the toolkit left of the arguments once it took its own options (-platform, -style,
+// -reverse, ...): empty when nothing is left, else the French message, naming the first unknown
+// option or stray argument and pointing to --help, for stderr and exit status 2.
+std::string LeftoverArgumentsMessage(std::span<char* const> arguments);
 
 // The French message for a display that cannot be opened, naming it (from DISPLAY).
 std::string MissingDisplayMessage();

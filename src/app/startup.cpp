@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "app_identity.h"
 #include "command_line.h"
@@ -19,6 +20,13 @@ int RunArmilo(int argc, char** argv, BeforeShow beforeShow) {
     auto watch = std::make_unique<PlatformStartWatch>();
     QApplication app(argc, argv);
     watch.reset();
+    // The toolkit took its own options out of argv; the program has none of its own.
+    if (const std::string message =
+            LeftoverArgumentsMessage({argv, static_cast<std::size_t>(argc)});
+        !message.empty()) {
+        std::cerr << message;
+        return 2;
+    }
     SetApplicationIdentity();
     InstallFrenchTranslations(app);  // without them the toolkit's texts stay in English
     TGammes Gammes(state);

@@ -36,8 +36,9 @@ std::string LeftoverArgumentsMessage(std::span<char* const> arguments) {
             continue;
         }
         const bool option = !optionsEnded && argument.size() > 1 && argument.front() == '-';
-        return std::string("armilo : ") + (option ? "option inconnue « " : "argument inattendu « ") +
-               std::string(argument) + " » ; voir armilo --help\n";
+        return std::string("armilo : ") +
+               (option ? "option inconnue « " : "argument inattendu « ") + std::string(argument) +
+               " » ; voir armilo --help\n";
     }
     return {};
 }

@@ -16,15 +16,16 @@ void AddHelpKeys(QWidget* window) {
 }
 
 void AddSheetKeys(QTabWidget* pages) {
-    // As Ctrl+Tab: from the tab bar or any control on a sheet, wrapping at either end.
+    // From any control of the window (the tabs, a sheet, a box, the table), wrapping at either
+    // end.
     const auto step = [pages](int by) {
         const int count = pages->count();
         if (count > 0) pages->setCurrentIndex((pages->currentIndex() + by + count) % count);
     };
     auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), pages);
-    next->setContext(Qt::WidgetWithChildrenShortcut);
+    next->setContext(Qt::WindowShortcut);
     QObject::connect(next, &QShortcut::activated, pages, [step] { step(1); });
     auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), pages);
-    previous->setContext(Qt::WidgetWithChildrenShortcut);
+    previous->setContext(Qt::WindowShortcut);
     QObject::connect(previous, &QShortcut::activated, pages, [step] { step(-1); });
 }

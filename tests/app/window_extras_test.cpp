@@ -123,31 +123,40 @@ void WindowExtrasTest::arrowsStillMoveThroughRadioItems() {
 }
 
 void WindowExtrasTest::ctrlPageKeysSwitchSheets_data() {
-    QTest::addColumn<bool>("fromTabBar");  // else from the first item of the sheet in front
+    QTest::addColumn<QString>("from");  // the control with the focus; "" for the tab bar
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("presses");
     QTest::addColumn<int>("sheet");
-    QTest::newRow("next from an item") << false << int(Qt::Key_PageDown) << 1 << 1;
-    QTest::newRow("next from the tabs") << true << int(Qt::Key_PageDown) << 2 << 2;
-    QTest::newRow("previous wraps to the last") << true << int(Qt::Key_PageUp) << 1 << 6;
-    QTest::newRow("next wraps to the first") << false << int(Qt::Key_PageDown) << 7 << 0;
+    QTest::newRow("next from an item") << "RGtone" << int(Qt::Key_PageDown) << 1 << 1;
+    QTest::newRow("next from the tabs") << "" << int(Qt::Key_PageDown) << 2 << 2;
+    QTest::newRow("previous wraps to the last") << "" << int(Qt::Key_PageUp) << 1 << 6;
+    QTest::newRow("next wraps to the first") << "RGtone" << int(Qt::Key_PageDown) << 7 << 0;
+    // Outside the page control too.
+    QTest::newRow("from the tonic group") << "RGtonalite" << int(Qt::Key_PageDown) << 1 << 1;
+    QTest::newRow("from « 4 »") << "Baffiche" << int(Qt::Key_PageUp) << 2 << 5;
+    QTest::newRow("from a box") << "Edit2" << int(Qt::Key_PageDown) << 3 << 3;
+    QTest::newRow("from the table") << "ListView1" << int(Qt::Key_PageUp) << 1 << 6;
 }
 
 void WindowExtrasTest::ctrlPageKeysSwitchSheets() {
-    QFETCH(bool, fromTabBar);
+    QFETCH(QString, from);
     QFETCH(int, key);
     QFETCH(int, presses);
     QFETCH(int, sheet);
     auto* pages = control<QTabWidget>("PCgamma");
-    QWidget* start = fromTabBar ? static_cast<QWidget*>(pages->tabBar())
-                                : control<RadioGroup>("RGtone")->itemButton(0);
+    QWidget* start = static_cast<QWidget*>(pages->tabBar());
+    if (auto* group = window_->findChild<RadioGroup*>(from))
+        start = group->itemButton(0);
+    else if (!from.isEmpty())
+        start = control<QWidget>(from);
     start->setFocus();
     QVERIFY(start->hasFocus());
     for (int i = 0; i < presses; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(pages->currentIndex(), sheet);
-    // The focus stays in the page control, so the next press works too.
-    QVERIFY(pages->isAncestorOf(QApplication::focusWidget()));
+    // The focus stays where it was (on the sheet in front), so the next press works too.
+    QVERIFY(from.isEmpty() || from == "RGtone" ? pages->isAncestorOf(QApplication::focusWidget())
+                                               : QApplication::focusWidget() == start);
 }
 
 QString WindowExtrasTest::errorBoxDuring(const std::function<void()>& action, Qt::Key key) {

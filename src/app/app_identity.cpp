@@ -14,6 +14,8 @@ const QString kLicence = QStringLiteral(ARMILO_LICENCE);
 void SetApplicationIdentity() {
     QApplication::setApplicationDisplayName(kDisplayName);
     QApplication::setApplicationVersion(ApplicationVersion());
+    // The desktop entry's name: desktops match the window to its menu entry and icon by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.armilo.Armilo"));
 }
 
 QString ApplicationVersion() { return QStringLiteral(ARMILO_VERSION); }

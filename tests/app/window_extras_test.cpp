@@ -2,6 +2,7 @@
 // the push buttons, sheets by Ctrl+PageDown / Ctrl+PageUp, the legend and the About box, the
 // error box's title and keys, the hint on a click that shows nothing, and `armilo --help`.
 #include <QAccessible>
+#include <QFile>
 #include <QApplication>
 #include <QColorSpace>
 #include <QDialog>
@@ -221,6 +222,9 @@ void WindowExtrasTest::ctrlF1OpensTheAboutBox() {
                  text.contains("Licence") && text.contains("Calculette gammique"),
              qPrintable(text));
     QVERIFY(!QApplication::applicationVersion().isEmpty());
+    // The window names the desktop entry it comes from.
+    QVERIFY(QFile::exists(QStringLiteral(ARMILO_DATA "/") + QGuiApplication::desktopFileName() +
+                          ".desktop"));
     QTest::keyClick(about, Qt::Key_Escape);
     QVERIFY(!about->isVisible());
 }

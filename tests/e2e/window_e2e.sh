@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program under a private X server and window manager: its window comes up titled
-# "Armilo" at its stored outer rectangle, a click on "4: Afficher les gammes" at its stored place
+# "Armilo" at its stored outer rectangle, of the window class its desktop entry names, a click on "4: Afficher les gammes" at its stored place
 # changes the first summary box, and closing the window through its close request ends the
 # program with exit status 0.
 # Usage: window_e2e.sh ARMILO_BINARY ARTEFACT_FOLDER
@@ -31,6 +31,15 @@ if ! wait_for 10 outer_is_stored; then
     echo "FAIL: outer rectangle is $outer, not 49,153 963x582"
     exit 1
 fi
+
+# The desktop matches the window to its menu entry by the class the entry names.
+entry="$(dirname "$0")/../../data/org.armilo.Armilo.desktop"
+want_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+class=$(xprop -id "$wid" WM_CLASS | sed 's/.*= //')
+[ -n "$want_class" ] && [[ "$class" == *"\"$want_class\"" ]] || {
+    echo "FAIL: WM_CLASS is $class, the desktop entry's StartupWMClass is '$want_class'"
+    exit 1
+}
 
 edit1_crop() { import -window "$wid" -crop 361x21+8+352 +repage "$1"; }
 edit1_crop "$WORK/edit1-before.png"

@@ -2,10 +2,10 @@
 // the push buttons, sheets by Ctrl+PageDown / Ctrl+PageUp, the legend and the About box, the
 // error box's title and keys, the hint on a click that shows nothing, and `armilo --help`.
 #include <QAccessible>
-#include <QFile>
 #include <QApplication>
 #include <QColorSpace>
 #include <QDialog>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "window_guide.h"
+
 namespace {
 
 const QString kDisplayName = QStringLiteral("Armilo");
@@ -26,24 +28,20 @@ QString HelpText() {
     return QStringLiteral(
                "Usage : armilo [OPTION]\n"
                "%1\n"
-               "Sans option, ouvre la fenêtre de la calculette.\n"
+               "Sans option, ouvre la fenêtre de la calculette : les choix à gauche, le tableau "
+               "des\n"
+               "modes à droite. Les options de Qt (-style, -reverse, -platform…) sont acceptées.\n"
                "\n"
                "Options :\n"
                "  -h, --help     affiche cette aide et s'arrête\n"
                "      --version  affiche la version et s'arrête\n"
                "\n"
-               "Dans la fenêtre :\n"
-               "  F1                    légende de la notation (« Aide »)\n"
-               "  Ctrl+F1               « À propos d'Armilo »\n"
-               "  Ctrl+F                « Chercher une gamme… » : quelles gammes ont ces notes\n"
-               "  Ctrl+Page suivante    feuille suivante\n"
-               "  Ctrl+Page précédente  feuille précédente\n"
-               "  Entrée, Espace        appuie sur le bouton qui a le focus\n"
-               "  Ctrl+A, Ctrl+C        dans le tableau : tout sélectionner, copier\n"
-               "  Maj+F10, Menu         menu du tableau : copier, enregistrer, effacer\n"
+               "%2"
                "\n"
+               "Son : la SoundFont que nomme ARMILO_SOUNDFONT, sinon celle de Debian, lue au\n"
+               "premier son.\n"
                "Le même calcul en texte : armilo-cli --help\n")
-        .arg(kDescription);
+        .arg(kDescription, QString::fromStdString(armilo::guide::HelpSections()));
 }
 
 QString AboutText() {

@@ -6,6 +6,7 @@
 #include <QColorSpace>
 #include <QDialog>
 #include <QFile>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +31,7 @@
 #include "widgets/radio_group.h"
 #include "window_clicks.h"
 #include "window_fixture.h"
+#include "window_guide.h"
 
 using armilo::ui::EditBox;
 using armilo::ui::RadioGroup;
@@ -55,6 +57,7 @@ class WindowExtrasTest : public QObject, armilo::ui_test::WindowFixture {
     void modeTableBeforeAnySummaryExplainsItself();
     void commandLine_data();
     void commandLine();
+    void helpListsEveryMenuEntryAndNoControlName();
     void smallClientAreaScrollsTheLayout();
     void everyControlOnShowHasItsOwnName();
     void placeInsideTheWorkArea_data();
@@ -281,6 +284,54 @@ void WindowExtrasTest::commandLine() {
     QVERIFY2(printed.startsWith(start), qPrintable(printed));
     if (start.startsWith("Usage")) {
         for (const char* key : {"F1", "Ctrl+F1", "--version"}) QVERIFY2(printed.contains(key), key);
+    }
+}
+
+// Every entry the real context menus show is in the table --help and the manual page are
+// written from: a menu entry added without its line there fails here.
+void WindowExtrasTest::helpListsEveryMenuEntryAndNoControlName() {
+    const auto entries = [](QMenu* menu) {
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator()) texts << action->text();
+        return texts;
+    };
+    const auto names = [](std::span<const armilo::guide::Entry> table) {
+        QStringList texts;
+        for (const auto& entry : table) texts << QString::fromUtf8(entry.name);
+        return texts;
+    };
+    click("Baffiche");
+    click("Bdiaton1");
+    auto* list = control<ReportList>("ListView1");
+    list->setCurrentRow(1);  // a mode's row, selected: every entry is on offer
+    QMenu* menu = list->showContextMenu(1, list->mapToGlobal(QPoint(10, 10)));
+    QVERIFY(menu != nullptr);
+    const QStringList shown = entries(menu);
+    menu->close();
+    QCOMPARE(shown, names(armilo::guide::TableMenu()));
+
+    // The summary box's menu opens in its own loop: read it from there.
+    QStringList boxEntries;
+    QTimer::singleShot(0, this, [&] {
+        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            boxEntries = entries(popup);
+            popup->close();
+        }
+    });
+    auto* box = control<EditBox>("Edit1");
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            box->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(box, &event);
+    for (const QString& ours : names(armilo::guide::SummaryBoxMenu()))
+        QVERIFY2(boxEntries.contains(ours), qPrintable(boxEntries.join(", ")));
+
+    // The help speaks of what the user sees, never of a control's name in the code.
+    const QString help = HelpText();
+    for (QWidget* widget : window_->findChildren<QWidget*>()) {
+        const QString name = widget->objectName();
+        if (name.size() > 3 && !name.startsWith("qt_"))
+            QVERIFY2(!help.contains(QRegularExpression("\\b" + name + "\\b")), qPrintable(name));
     }
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The manual pages render with no warning from groff -ww or man, and armilo-cli(1) names every
-# option the program accepts.
+# The manual pages render with no warning from groff -ww or man and name no control of the code,
+# and armilo-cli(1) names every option the program accepts.
 # Usage: manpages.sh MANUAL_FOLDER OPTION_NAMES_COMMAND...
 set -euo pipefail
 folder=$1
@@ -18,6 +18,11 @@ for page in "$folder"/*.1; do
         failed=1
     fi
     grep -q '^NOM' "$work/text" || { echo "FAIL: $(basename "$page") has no NOM section"; failed=1; }
+    # The user reads what the window shows, never a control's name in the code.
+    if grep -En '\b(Edit[0-9]|ListView[0-9]|Bdiaton[0-9]|Baffiche|PCgamma|RG[a-z]+)\b' "$work/text"; then
+        echo "FAIL: $(basename "$page") names controls of the code"
+        failed=1
+    fi
 done
 "$@" --option-names >"$work/options"
 while read -r option; do

@@ -1,0 +1,33 @@
+// What the window offers that its form does not show: its keys and the entries of its context
+// menus, one table each. `armilo --help` and the manual page armilo(1) are both written from
+// these tables, so a key or a menu entry is added here once and appears in both (the window
+// tests check that every entry of the real menus is listed). No Qt: the manual page is
+// generated at build time by a small program.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace armilo::guide {
+
+struct Entry {
+    std::string_view name;  // the key, or the menu entry's text as the menu shows it
+    std::string_view does;  // what it does, in a few words
+};
+
+// The window's keys.
+std::span<const Entry> WindowKeys();
+// The report table's context menu (right click, the Menu key or Shift+F10), in menu order. A
+// new entry goes here, where it stands in the menu.
+std::span<const Entry> TableMenu();
+// A summary box's context menu: the entries Armilo adds to the box's own.
+std::span<const Entry> SummaryBoxMenu();
+
+// The three tables as `armilo --help` prints them: a heading line each, then one indented,
+// aligned line an entry.
+std::string HelpSections();
+// The same as manual page source (roff): a section each, one tagged paragraph an entry.
+std::string ManualSections();
+
+}  // namespace armilo::guide

@@ -8,6 +8,7 @@
 
 #include "selection/catalogue.h"
 #include "spelling/summary.h"
+#include "tab_bar_accessible.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ QAccessibleInterface* MainWindowInterface(const QString& className, QObject* obj
 void NameControlsForScreenReaders(QWidget* window) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(MainWindowInterface);
+        armilo::ui::InstallTabBarAccessibility();
         return true;
     }();
     (void)factoryInstalled;

@@ -443,18 +443,62 @@ void WidgetsTest::reportListIsAnAccessibleTable() {
     QCOMPARE(headers[0]->role(), QAccessible::ColumnHeader);
     QCOMPARE(headers[0]->text(QAccessible::Name), QString("c1"));
     QCOMPARE(iface->child(iface->indexOfChild(cell)), cell);
-    QCOMPARE(table->cellAt(20, 1), nullptr);
+    QCOMPARE(iface->childCount(), (20 + 1) * 3);  // the headers, then every cell
+
+    // Where the cell is drawn, on screen: its row (here below the view), its column's place.
+    const int height = list.rowRect(0).height();
+    QVERIFY(16 * height >= list.viewport()->height());
+    const QPoint topLeft = list.viewport()->mapToGlobal(QPoint(30, 16 * height));
+    QCOMPARE(cell->rect(), QRect(topLeft, QSize(60, height)));
+    QAccessibleInterface* shown = table->cellAt(5, 2);
+    QCOMPARE(shown->rect(),
+             QRect(list.viewport()->mapToGlobal(QPoint(90, 5 * height)), QSize(60, height)));
+    QCOMPARE(iface->childAt(shown->rect().center().x(), shown->rect().center().y()), shown);
+    // Its text through the Text interface, as a reader reads it letter by letter.
+    QAccessibleTextInterface* text = cell->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->text(0, -1), QString("16"));
+    QCOMPARE(text->characterCount(), 2);
+    QCOMPARE(text->text(1, 2), QString("6"));
+    QVERIFY(cell->rect().contains(text->characterRect(1)));
+    QCOMPARE(text->offsetAtPoint(text->characterRect(1).center()), 1);
+    QCOMPARE(text->characterRect(2), QRect());
+
+    // The bridge asks cellAt(0, column) for a header and reads whatever it is given: outside
+    // the rows it is the column's header, outside the columns a cell that is nowhere.
+    QCOMPARE(table->cellAt(20, 1), headers[0]);
+    QAccessibleInterface* nowhere = table->cellAt(3, 3);
+    QVERIFY(nowhere != nullptr && nowhere->tableCellInterface() != nullptr);
+    QVERIFY(nowhere->state().invalid);
+    QCOMPARE(nowhere->tableCellInterface()->columnExtent(), 1);
+    QCOMPARE(iface->indexOfChild(nowhere), -1);
 
     list.setCurrentRow(16);
     QVERIFY(table->isRowSelected(16));
     QCOMPARE(table->selectedRows(), QList<int>{16});
+    QCOMPARE(table->selectedCellCount(), 3);
+    QCOMPARE(table->selectedCells().size(), 3);
     QVERIFY(cell->state().selected);
+    // Focus: the current row's cell, and not the table as well.
+    QVERIFY(!cell->state().focused);
+    list.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&list));
+    list.setFocus();
+    QVERIFY(list.hasFocus());
+    QCOMPARE(iface->focusChild(), cell);
+    QVERIFY(cell->state().focused);
+    QVERIFY(!iface->state().focused);
+    QVERIFY(!table->cellAt(16, 2)->state().focused);
     QVERIFY(table->selectRow(3));  // what a screen reader asks for, the list does
     QCOMPARE(list.selectedRows(), QList<int>{3});
 
     list.clear();
     QCOMPARE(table->rowCount(), 0);
-    QCOMPARE(table->cellAt(0, 1), nullptr);
+    QCOMPARE(iface->childCount(), 3);
+    QCOMPARE(table->cellAt(0, 1)->role(), QAccessible::ColumnHeader);
+    QCOMPARE(table->cellAt(0, 1)->tableCellInterface()->columnHeaderCells().value(0)->text(
+                 QAccessible::Name),
+             QString("c1"));
     list.appendRows({{"new"}});
     QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QString("new"));
     QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Description), QString());

@@ -60,6 +60,7 @@ class WindowExtrasTest : public QObject, armilo::ui_test::WindowFixture {
     void helpListsEveryMenuEntryAndNoControlName();
     void smallClientAreaScrollsTheLayout();
     void everyControlOnShowHasItsOwnName();
+    void windowBuiltForAListeningToolShowsItAll();
     void placeInsideTheWorkArea_data();
     void placeInsideTheWorkArea();
     void windowIconHoldsEveryPicture_data();
@@ -409,6 +410,49 @@ void WindowExtrasTest::everyControlOnShowHasItsOwnName() {
         }
         QVERIFY(owners.size() > 20);
     }
+}
+
+// A screen reader already running when the window is built: every group has its items at once,
+// every step's controls say their step, and only the control with the focus reports it.
+void WindowExtrasTest::windowBuiltForAListeningToolShowsItAll() {
+    closeWindow();
+    QAccessible::setActive(true);
+    const bool opened = openWindow(Until::Active);
+    const auto cleanUp = qScopeGuard([] { QAccessible::setActive(false); });
+    QVERIFY(opened);
+    const auto accessible = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget);
+    };
+    for (RadioGroup* group : window_->findChildren<RadioGroup*>())
+        QVERIFY2(accessible(group)->childCount() == static_cast<int>(group->Items().size()),
+                 qPrintable(group->objectName() + ": " +
+                            QString::number(accessible(group)->childCount())));
+
+    const QList<std::pair<QString, QString>> described = {
+        {"RGtonalite", "Un"}, {"RGmodalite", "Deux"}, {"PCgamma", "Trois"},
+        {"Edit1", "Quatre"},  {"Edit4", "Quatre"},    {"Edit7", "Quatre"}};
+    for (const auto& [name, step] : described)
+        QCOMPARE(accessible(control<QWidget>(name))->text(QAccessible::Description), step);
+
+    // The sheet in front is the selected tab; it is focused only when the tab bar is.
+    auto* pages = control<QTabWidget>("PCgamma");
+    pages->setCurrentIndex(2);
+    QAccessibleInterface* bar = accessible(pages->tabBar());
+    QCOMPARE(bar->childCount(), 7);
+    QAccessibleInterface* front = bar->child(2);
+    QCOMPARE(front->text(QAccessible::Name), pages->tabText(2));
+    control<RadioGroup>("RGtonalite")->itemButton(0)->setFocus();
+    QVERIFY(front->state().selected);
+    QVERIFY(!front->state().focused);
+    QVERIFY(!bar->child(0)->state().selected);
+    pages->tabBar()->setFocus();
+    QVERIFY(front->state().focused);
+    QVERIFY(!bar->state().focused);  // the tab holds it, not the bar as well
+    QCOMPARE(bar->focusChild(), front);
+    // Pressing a tab brings its sheet to the front, as a click does.
+    bar->child(5)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(pages->currentIndex(), 5);
+    QVERIFY(bar->child(5)->state().focused && !front->state().focused);
 }
 
 void WindowExtrasTest::placeInsideTheWorkArea_data() {

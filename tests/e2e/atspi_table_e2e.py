@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """The report list as a screen reader reads it: through AT-SPI on a private bus, the window's
-table is found by its role, its name and column headers read, a block appended by pressing the
-buttons through their accessible actions, and its cells compared with what armilo-cli prints
-for the same clicks; the block comes with one event, not one a cell. A row selected through
-AT-SPI is reported selected, and the arrow keys move the focus from cell to cell.
+table is found by its role, its name and column headers read (before any row too, when
+questions about its cells must not end the program), a block appended by pressing the buttons
+through their accessible actions, and its cells compared with what armilo-cli prints for the
+same clicks, by name and through the Text interface; the block comes with one event, not one a
+cell. A row selected through AT-SPI is reported selected, and the arrow keys move the focus from
+cell to cell, the focused cell being the one focused object.
 
 Usage: atspi_table_e2e.py ARMILO ARMILO_CLI
 """
@@ -39,6 +41,17 @@ def main():
         captions = [cells.getColumnDescription(c) for c in range(cells.nColumns)]
         if captions != header:
             fail(f"column headers {captions}, armilo-cli prints {header}")
+        # The headers are there before any row, and a reader's questions about cells of an
+        # empty table get answers, not a crash.
+        headings = [cells.getColumnHeader(c) for c in range(cells.nColumns)]
+        if [h.name if h else None for h in headings] != header:
+            fail(f"getColumnHeader on the empty table gives {headings}")
+        if cells.getColumnExtentAt(0, 0) != 1 or cells.getRowExtentAt(0, 0) != 1:
+            fail("the extents of a cell of the empty table are not 1")
+        cells.getRowColumnExtentsAtIndex(12)
+        if app_process.poll() is not None:
+            fail(f"armilo ended with status {app_process.returncode} on questions about cells "
+                 "of the empty table", session)
 
         buttons = session.find_all(app, role="push button")
         summary = next((b for b in buttons if b.name == "4: Afficher les gammes"), None)
@@ -70,6 +83,11 @@ def main():
             fail(f"the header of column 3 reads {heading.name if heading else None!r}")
         if first.description != "tonice 01 .00. sur C, mode I":
             fail(f"a cell's description is {first.description!r}")
+        for c in (1, 3):
+            text = cells.getAccessibleAt(0, c).queryText()
+            if text.getText(0, -1) != rows[0][c] or text.characterCount != len(rows[0][c]):
+                fail(f"the Text of cell (0, {c}) reads {text.getText(0, -1)!r}, not "
+                     f"{rows[0][c]!r}")
 
         if not cells.addRowSelection(2):
             fail("selecting a row through AT-SPI was refused")
@@ -93,6 +111,14 @@ def main():
         if not wait_until(lambda: cells.getAccessibleAt(2, 1).getState().contains(
                 session.pyatspi.STATE_FOCUSED), 5):
             fail("the table took the focus, but the current row 2 is not the focused one")
+        # Only that cell: not the table too, nor the tab of the sheet in front.
+        others = [f"{a.getRoleName()} {a.name!r}" for a in session.find_all(app)
+                  if a.getState().contains(session.pyatspi.STATE_FOCUSED)]
+        focused_cells = [(r, c) for r in range(cells.nRows) for c in range(cells.nColumns)
+                         if cells.getAccessibleAt(r, c).getState().contains(
+                             session.pyatspi.STATE_FOCUSED)]
+        if others or focused_cells != [(2, 1)]:
+            fail(f"focused besides cell (2, 1): {others}, cells {focused_cells}")
         events.clear()
         subprocess.run(["xdotool", "key", "--delay", "50", "Down", "Down"], env=session.env,
                        check=True)

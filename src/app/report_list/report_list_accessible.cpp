@@ -4,6 +4,10 @@
 // Children are the ten header cells first, then the cells row by row. Cell interfaces are made
 // only when asked for and kept until the list is cleared, so a long list costs a screen reader
 // nothing until it reads it.
+//
+// Qt's AT-SPI bridge asks cellAt(0, column) for a column's header and uses whatever cellAt
+// gives without checking it (row and column extents), so cellAt never gives nothing: outside
+// the rows it gives the column's header, outside the columns a cell that is nowhere.
 #include "report_list/report_list_accessible.h"
 
 #include <QAccessibleWidget>
@@ -11,6 +15,9 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "report_list/report_list.h"
@@ -18,8 +25,12 @@
 namespace armilo::ui {
 namespace {
 
-// One cell, or one column header when `row` is -1.
-class ReportCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+constexpr int kNowhere = -2;
+
+// One cell, one column header when `row` is -1, or the cell that is nowhere (kNowhere).
+class ReportCellAccessible : public QAccessibleInterface,
+                             public QAccessibleTableCellInterface,
+                             public QAccessibleTextInterface {
   public:
     ReportCellAccessible(ReportList* list, int row, int column)
         : list_(list), row_(row), column_(column) {}
@@ -40,10 +51,13 @@ class ReportCellAccessible : public QAccessibleInterface, public QAccessibleTabl
     QAccessible::Role role() const override {
         return row_ < 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
     }
+    QString shownText() const {
+        if (!isValid()) return {};
+        return row_ < 0 ? list_->columnCaption(column_) : list_->cell(row_, column_);
+    }
     QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
-        if (t == QAccessible::Name)
-            return row_ < 0 ? list_->columnCaption(column_) : list_->cell(row_, column_);
+        if (t == QAccessible::Name) return shownText();
         if (t == QAccessible::Description && row_ >= 0)
             return list_->blockOf(row_).source.description;
         return {};
@@ -53,9 +67,13 @@ class ReportCellAccessible : public QAccessibleInterface, public QAccessibleTabl
         if (!isValid()) return {};
         int x = 0;
         for (int c = 0; c < column_; ++c) x += list_->columnWidth(c);
-        const QRect row =
-            row_ < 0 ? QRect(0, -list_->rowHeight(), 0, list_->rowHeight()) : list_->rowRect(row_);
-        const QRect local(row.left() + x, row.top(), list_->columnWidth(column_), row.height());
+        // Where the row is, in view or not (rowRect keeps rows out of view just outside it).
+        const int height = list_->rowHeight();
+        const qint64 top =
+            row_ < 0 ? -height : (qint64{row_} - list_->verticalScrollBar()->value()) * height;
+        const QRect local(list_->rowRect(0).left() + x,
+                          static_cast<int>(std::clamp<qint64>(top, INT_MIN / 2, INT_MAX / 2)),
+                          list_->columnWidth(column_), height);
         return QRect(list_->viewport()->mapToGlobal(local.topLeft()), local.size());
     }
     QAccessible::State state() const override {
@@ -78,8 +96,11 @@ class ReportCellAccessible : public QAccessibleInterface, public QAccessibleTabl
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TableCellInterface && row_ >= 0)
+        // A header is its column's cell above the rows, so a reader asks it like a cell.
+        if (type == QAccessible::TableCellInterface)
             return static_cast<QAccessibleTableCellInterface*>(this);
+        if (type == QAccessible::TextInterface && isValid())
+            return static_cast<QAccessibleTextInterface*>(this);
         return nullptr;
     }
 
@@ -92,7 +113,53 @@ class ReportCellAccessible : public QAccessibleInterface, public QAccessibleTabl
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }
 
+    // Text: the cell's text as shown, read only, with no caret and no selection.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override {
+        const QString all = shownText();
+        start = std::clamp(start, 0, static_cast<int>(all.size()));
+        end = end < 0 ? static_cast<int>(all.size())
+                      : std::clamp(end, start, static_cast<int>(all.size()));
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(shownText().size()); }
+    QRect characterRect(int offset) const override {
+        const QString all = shownText();
+        if (offset < 0 || offset >= all.size()) return {};
+        const QFontMetrics metrics = list_->fontMetrics();
+        const QRect cell = rect();
+        const int left = cell.left() + textMargin() + metrics.horizontalAdvance(all.left(offset));
+        return QRect(left, cell.top(), metrics.horizontalAdvance(all.at(offset)), cell.height());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        const QString all = shownText();
+        const QRect cell = rect();
+        if (!cell.contains(point)) return -1;
+        const QFontMetrics metrics = list_->fontMetrics();
+        int left = cell.left() + textMargin();
+        for (int i = 0; i < all.size(); ++i) {
+            left += metrics.horizontalAdvance(all.at(i));
+            if (point.x() < left) return i;
+        }
+        return -1;
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = 0;
+        *end = offset < 0 ? 0 : characterCount();
+        return {};
+    }
+
   private:
+    // Where the item style starts a cell's text.
+    int textMargin() const { return list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1; }
+
     QPointer<ReportList> list_;
     int row_;
     int column_;
@@ -123,7 +190,7 @@ class ReportListAccessible : public QAccessibleWidget, public QAccessibleTableIn
         return cellOrHeader(index / columns - 1, index % columns);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        if (child == nullptr) return -1;
+        if (child == nullptr || !child->isValid()) return -1;
         const QAccessibleTableCellInterface* cell =
             const_cast<QAccessibleInterface*>(child)->tableCellInterface();
         if (cell != nullptr)
@@ -146,6 +213,12 @@ class ReportListAccessible : public QAccessibleWidget, public QAccessibleTableIn
         }
         return nullptr;
     }
+    // The focused cell holds the focus, not the table as well: one focused object at a time.
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (focusChild() != nullptr) s.focused = false;
+        return s;
+    }
     QAccessibleInterface* focusChild() const override {
         if (!list()->hasFocus() || list()->currentRow() < 0) return nullptr;
         return cellAt(list()->currentRow(), 1);
@@ -155,7 +228,8 @@ class ReportListAccessible : public QAccessibleWidget, public QAccessibleTableIn
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override {
-        if (row < 0 || row >= list()->rowCount()) return nullptr;
+        if (column < 0 || column >= list()->columnCount()) return nowhere();
+        if (row < 0 || row >= list()->rowCount()) return cellOrHeader(-1, column);
         return cellOrHeader(row, column);
     }
     int selectedCellCount() const override {
@@ -212,6 +286,18 @@ class ReportListAccessible : public QAccessibleWidget, public QAccessibleTableIn
         cells_.insert(key, QAccessible::registerAccessibleInterface(cell));
         return cell;
     }
+    QAccessibleInterface* nowhere() const {
+        // Kept with the cells, under a key no cell has.
+        if (generation_ != list()->generation()) {
+            dropCells();
+            generation_ = list()->generation();
+        }
+        if (const auto found = cells_.constFind(-1); found != cells_.constEnd())
+            return QAccessible::accessibleInterface(*found);
+        auto* cell = new ReportCellAccessible(list(), kNowhere, -1);
+        cells_.insert(-1, QAccessible::registerAccessibleInterface(cell));
+        return cell;
+    }
     void dropCells() const {
         for (QAccessible::Id id : std::as_const(cells_)) QAccessible::deleteAccessibleInterface(id);
         cells_.clear();
@@ -222,7 +308,7 @@ class ReportListAccessible : public QAccessibleWidget, public QAccessibleTableIn
 };
 
 QList<QAccessibleInterface*> ReportCellAccessible::columnHeaderCells() const {
-    if (!isValid()) return {};
+    if (!isValid()) return {};  // the header's own header is itself
     QAccessibleInterface* table = parent();
     if (table == nullptr) return {};
     return {table->child(column_)};

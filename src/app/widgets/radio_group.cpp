@@ -14,13 +14,18 @@ namespace armilo::ui {
 namespace {
 
 // An assistive tool walks every group's items, shown or not: once one listens, every group has
-// its buttons. Lives as long as the application, which owns it.
+// its buttons, and so has every group made while it listens. Lives as long as the application,
+// which owns it.
 class ItemsForAssistiveTools : public QObject, public QAccessible::ActivationObserver {
   public:
     using QObject::QObject;
     ~ItemsForAssistiveTools() override { QAccessible::removeActivationObserver(this); }
 
+    // What the last activation change said (the platform may not tell isActive() of it).
+    static inline bool listening = false;
+
     void accessibilityActiveChanged(bool active) override {
+        listening = active;
         if (!active) return;
         for (QWidget* widget : QApplication::allWidgets())
             if (auto* group = qobject_cast<RadioGroup*>(widget)) group->makeItems();
@@ -40,7 +45,7 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
                        QWidget* parent)
     : QGroupBox(caption, parent), items_(items), columns_(std::max(columns, 1)) {
     WatchForAssistiveTools();
-    if (QAccessible::isActive()) makeItems();
+    if (QAccessible::isActive() || ItemsForAssistiveTools::listening) makeItems();
 }
 
 int RadioGroup::rows() const {

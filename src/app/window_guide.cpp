@@ -28,6 +28,7 @@ constexpr Entry kTableMenu[] = {
     {"Effacer le tableau", "vide le tableau (choix et cases restent)"},
     {"Écouter ce mode", "joue le mode de la ligne"},
     {"Exporter en MIDI…", "les modes sélectionnés (ou le bloc) en MIDI"},
+    {"Exporter en MusicXML…", "les mêmes modes en partition MusicXML"},
 };
 
 constexpr Entry kSummaryBoxMenu[] = {

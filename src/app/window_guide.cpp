@@ -29,10 +29,12 @@ constexpr Entry kTableMenu[] = {
     {"Écouter ce mode", "joue le mode de la ligne"},
     {"Exporter en MIDI…", "les modes sélectionnés (ou le bloc) en MIDI"},
     {"Exporter en MusicXML…", "les mêmes modes en partition MusicXML"},
+    {"Chercher une gamme…", "les gammes qui ont ces notes, modes et toniques (Ctrl+F)"},
 };
 
 constexpr Entry kSummaryBoxMenu[] = {
     {"Écouter la gamme", "joue la gamme que montre la case"},
+    {"Chercher une gamme…", "les gammes qui ont les notes de la case (Ctrl+F)"},
 };
 
 struct Section {

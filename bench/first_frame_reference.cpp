@@ -129,8 +129,10 @@ int main(int argc, char* argv[]) {
     for (const armilo::ReportColumn& column : armilo::ReportColumns)
         captions << Text(column.caption);
     list->setHeaderLabels(captions);
-    for (std::size_t c = 0; c < armilo::ReportColumns.size(); ++c)
-        list->setColumnWidth(static_cast<int>(c), armilo::ReportColumns[c].width);
+    constexpr std::array<int, armilo::ReportColumns.size()> widths = {30, 55, 55, 45, 45,
+                                                                      45, 45, 45, 45, 45};
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        list->setColumnWidth(static_cast<int>(c), widths[c]);
     list->setGeometry(456, 88, 481, 457);
 
     window.resize(963, 582);

@@ -9,12 +9,11 @@
 #include "selection/catalogue.h"
 #include "spelling/summary.h"
 #include "tab_bar_accessible.h"
+#include "utf8_text.h"
 
 namespace {
 
-QString Text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
+using armilo::ui::Text;
 
 template <class Widget = QWidget>
 Widget* Find(QWidget* window, const QString& name) {

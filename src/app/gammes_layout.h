@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "gammes_window.h"
+#include "spelling/mode_table.h"
 
 namespace gammes_layout {
 
@@ -228,6 +229,9 @@ struct Tables {
     static constexpr Control<armilo::ui::ReportList> kReport = {
         "ListView1", &TGammes::ListView1, {456, 88, 481, 457}, {Face::Narrow, 13}};
     static constexpr int kReportBorderWidth = 2;
+    // By column of the core's ReportColumns, in pixels.
+    static constexpr std::array<int, armilo::ReportColumns.size()> kReportColumnWidths = {
+        30, 55, 55, 45, 45, 45, 45, 45, 45, 45};
 };
 
 }  // namespace gammes_layout

@@ -26,6 +26,7 @@
 #include "spelling/mode_table.h"
 #include "spelling/notation.h"
 #include "spelling/summary.h"
+#include "utf8_text.h"
 #include "widgets/edit_box.h"
 #include "widgets/form_scroll.h"
 #include "widgets/handler_guard.h"
@@ -42,10 +43,7 @@ using armilo::ui::PushButton;
 using armilo::ui::RadioGroup;
 using armilo::ui::ReportBlockSource;
 using armilo::ui::ReportList;
-
-QString Text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
+using armilo::ui::Text;
 
 QStringList Texts(const auto& utf8Texts) {
     QStringList texts;
@@ -295,8 +293,8 @@ void TGammes::createControls() {
     }
 
     QList<ReportList::Column> columns;
-    for (const armilo::ReportColumn& column : armilo::ReportColumns)
-        columns.push_back({Text(column.caption), column.width});
+    for (std::size_t c = 0; c < armilo::ReportColumns.size(); ++c)
+        columns.push_back({Text(armilo::ReportColumns[c].caption), Tables::kReportColumnWidths[c]});
     const auto& report = Tables::kReport;
     ListView1 = Placed<ReportList>(report.name, report.place, report.font, this, columns);
     ListView1->setBorderWidth(Tables::kReportBorderWidth);

@@ -8,6 +8,7 @@
 
 #include "app_identity.h"
 #include "spelling/notation.h"
+#include "utf8_text.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ const QString kLegendName = QStringLiteral("legend");
 QString SignRows() {
     QString rows;
     for (int count = -5; count <= 5; ++count) {
-        const std::string_view sign = armilo::AccidentalSigns(count);
-        QString shown = QString::fromUtf8(sign.data(), static_cast<qsizetype>(sign.size()))
+        QString shown = armilo::ui::Text(armilo::AccidentalSigns(count))
                             .toHtmlEscaped()
                             .replace(' ', QStringLiteral("&nbsp;"));
         const QString offset = count < 0   ? QStringLiteral("\u2212%1").arg(-count)

@@ -10,6 +10,7 @@
 #include "sound/midi_file.h"
 #include "sound/synth/player.h"
 #include "spelling/summary.h"
+#include "utf8_text.h"
 #include "widgets/edit_box.h"
 #include "widgets/handler_guard.h"
 
@@ -45,7 +46,7 @@ void SoundControl::play(const std::vector<sound::ModePitches>& modes) {
         // The player's thread hands the message to the window's thread; `this` outlives the
         // player, which joins its thread when destroyed.
         listener.failed = [this](const sound::SoundError& error) {
-            const QString message = QString::fromStdString(error.message);
+            const QString message = Text(error.message);
             QMetaObject::invokeMethod(
                 this, [this, message] { showError(message); }, Qt::QueuedConnection);
         };

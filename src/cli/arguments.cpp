@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "common/texts.h"
 #include "score_output.h"
 #include "selection/catalogue.h"
 #include "selection/selection.h"
@@ -101,7 +102,8 @@ std::string FamilyNames() {
 
 std::string NumbersUpTo(std::size_t count) { return "1 à " + std::to_string(count); }
 
-std::string Quoted(std::string_view text) { return "« " + Printable(text) + " »"; }
+// What the user typed, quoted, with any control character made visible.
+std::string QuotedArgument(std::string_view text) { return Quoted(Printable(text)); }
 
 std::string Upper(std::string_view text) {
     std::string upper(text);
@@ -135,7 +137,7 @@ std::optional<int> ModeItem(std::string_view value) {
 // The case hint for a value that would be right in the other case.
 std::string CaseHint(std::optional<int> found, std::string_view rightly, std::string_view what) {
     if (!found) return {};
-    return " ; " + std::string(what) + " : " + Quoted(rightly);
+    return " ; " + std::string(what) + " : " + QuotedArgument(rightly);
 }
 
 // The action an option's value names, or the message naming the bad value.
@@ -145,7 +147,7 @@ std::optional<Action> ValueAction(const OptionEntry& entry, std::string_view val
     switch (entry.value) {
         case ValueKind::Tonic:
             if (const auto item = TonicItem(value)) return Action{kind, -1, *item};
-            errors.push_back("tonique inconnue " + Quoted(value) +
+            errors.push_back("tonique inconnue " + QuotedArgument(value) +
                              " (attendu : " + Joined(TonicCaptions, " ") +
                              CaseHint(TonicItem(Upper(value)), Upper(value),
                                       "les lettres s'écrivent en majuscule") +
@@ -153,7 +155,7 @@ std::optional<Action> ValueAction(const OptionEntry& entry, std::string_view val
             return std::nullopt;
         case ValueKind::Mode:
             if (const auto item = ModeItem(value)) return Action{kind, -1, *item};
-            errors.push_back("mode inconnu " + Quoted(value) +
+            errors.push_back("mode inconnu " + QuotedArgument(value) +
                              " (attendu : " + std::string(ModeCaptions.front()) + " à " +
                              std::string(ModeCaptions.back()) + " ou " +
                              NumbersUpTo(ModeCaptions.size()) +
@@ -165,14 +167,14 @@ std::optional<Action> ValueAction(const OptionEntry& entry, std::string_view val
             if (const CatalogueScale* scale = FindScale(value)) {
                 return Action{kind, scale->family, ItemIndexOf(*scale)};
             }
-            errors.push_back("gamme inconnue " + Quoted(value) +
+            errors.push_back("gamme inconnue " + QuotedArgument(value) +
                              " (attendu : un libellé ou un numéro de " +
                              NumbersUpTo(Catalogue().size()) + ", voir --list)");
             return std::nullopt;
         case ValueKind::Family:
             if (const auto family = FindFamily(value)) return Action{kind, *family};
-            errors.push_back("famille inconnue " + Quoted(value) + " (attendu : " + FamilyNames() +
-                             ", ou " + NumbersUpTo(kFamilyCount) +
+            errors.push_back("famille inconnue " + QuotedArgument(value) +
+                             " (attendu : " + FamilyNames() + ", ou " + NumbersUpTo(kFamilyCount) +
                              CaseHint(FindFamily(Lower(value)), Lower(value),
                                       "les familles s'écrivent en minuscules") +
                              ")");
@@ -306,7 +308,7 @@ ParseResult ParseArguments(std::span<const std::string> args) {
             continue;
         }
         if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-            errors.push_back("argument inattendu " + Quoted(arg));
+            errors.push_back("argument inattendu " + QuotedArgument(arg));
             continue;
         }
         // "--tonic=A" is the same as "--tonic A".
@@ -314,12 +316,12 @@ ParseResult ParseArguments(std::span<const std::string> args) {
         const std::string_view name = arg.substr(0, equals);
         const OptionEntry* option = FindOption(name);
         if (option == nullptr) {
-            errors.push_back("option inconnue " + Quoted(name));
+            errors.push_back("option inconnue " + QuotedArgument(name));
             continue;
         }
         if (option->value == ValueKind::None) {
             if (equals != std::string_view::npos) {
-                errors.push_back("l'option " + Quoted(name) + " ne prend pas de valeur");
+                errors.push_back("l'option " + QuotedArgument(name) + " ne prend pas de valeur");
                 continue;
             }
             if (option->flag != nullptr) request.*(option->flag) = true;
@@ -337,7 +339,7 @@ ParseResult ParseArguments(std::span<const std::string> args) {
             // The next argument is the value whatever it looks like: "--tonic -h" names a tonic.
             value = args[++i];
         } else {
-            errors.push_back("valeur manquante après " + Quoted(name));
+            errors.push_back("valeur manquante après " + QuotedArgument(name));
             continue;
         }
         if (option->path != nullptr) {

@@ -1,5 +1,5 @@
 // What both halves of the core share: the seven families and degrees, seven-text arrays, the
-// natural letters and the position arithmetic over them.
+// natural letters and the position arithmetic over them, and how a message quotes a name.
 #pragma once
 
 #include <array>
@@ -22,6 +22,9 @@ constexpr std::string_view CharAt(std::string_view text, int position) {
     if (position < 1 || static_cast<std::size_t>(position) > text.size()) return {};
     return text.substr(static_cast<std::size_t>(position - 1), 1);
 }
+
+// A name inside a message, between French quotes: « name ».
+inline std::string Quoted(std::string_view name) { return "« " + std::string(name) + " »"; }
 
 // The position after `position`, wrapping from 7 back to 1.
 constexpr int NextPosition(int position) { return position >= 7 ? 1 : position + 1; }

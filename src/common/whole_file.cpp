@@ -12,14 +12,13 @@
 #include <ctime>
 #include <filesystem>
 
+#include "common/texts.h"
 #include "system_error.h"
 
 namespace armilo {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Quoted(std::string_view text) { return "« " + std::string(text) + " »"; }
 
 std::string CannotWrite(const std::string& path, const std::string& reason) {
     return "impossible d'écrire " + Quoted(path) + " : " + reason;

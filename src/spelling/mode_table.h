@@ -14,20 +14,20 @@ namespace armilo {
 
 struct ReportColumn {
     std::string_view caption;
-    int width;  // pixels at 96 dpi
 };
 
-// The report list's ten columns. Rows never fill the first one.
-inline constexpr std::array<ReportColumn, 10> ReportColumns = {{{"8^)", 30},
-                                                                {"modegré", 55},
-                                                                {"formode", 55},
-                                                                {"modI", 45},
-                                                                {"modII", 45},
-                                                                {"modIII", 45},
-                                                                {"modIV", 45},
-                                                                {"modV", 45},
-                                                                {"modVI", 45},
-                                                                {"modVII", 45}}};
+// The report list's ten columns, as every face captions them; rows never fill the first one.
+// How wide the window draws them is the window's own business (its layout table).
+inline constexpr std::array<ReportColumn, 10> ReportColumns = {{{"8^)"},
+                                                                {"modegré"},
+                                                                {"formode"},
+                                                                {"modI"},
+                                                                {"modII"},
+                                                                {"modIII"},
+                                                                {"modIV"},
+                                                                {"modV"},
+                                                                {"modVI"},
+                                                                {"modVII"}}};
 
 // One appended row: its sub-items, which fill the columns from the second on. The first cell
 // of every row stays empty.

@@ -13,8 +13,10 @@
 #include "export/report_text.h"
 #include "report_list/report_list.h"
 #include "save_file.h"
+#include "utf8_text.h"
 
 using armilo::ui::ReportList;
+using armilo::ui::Text;
 
 namespace {
 

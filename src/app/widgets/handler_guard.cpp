@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "utf8_text.h"
+
 namespace armilo::ui {
 
 void ShowErrorBox(QWidget* parent, const QString& message) {
@@ -16,7 +18,7 @@ void RunGuarded(QWidget* parent, const std::function<void()>& handler) noexcept 
         handler();
         return;
     } catch (const std::exception& error) {
-        message = QString::fromUtf8(error.what());
+        message = Text(error.what());
     } catch (...) {
         message = QStringLiteral("Erreur inconnue");
     }

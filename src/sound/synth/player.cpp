@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "common/texts.h"
 #include "common/whole_file.h"
 #include "sound/sound_defaults.h"
 #include "synth_module.h"
@@ -21,8 +22,6 @@ constexpr const char* kSoundFontPlaces[] = {"/usr/share/sounds/sf2/default-GM.sf
                                             "/usr/share/sounds/sf2/TimGM6mb.sf2"};
 constexpr const char* kSoundFontPackage = "timgm6mb-soundfont";
 constexpr const char* kSynthPackage = "libfluidsynth3";
-
-std::string Quoted(std::string_view text) { return "« " + std::string(text) + " »"; }
 
 bool Readable(const std::string& path) {
     std::error_code ignored;

@@ -37,19 +37,19 @@ void BM_EnumerateCatalogue(benchmark::State& state) {
 BENCHMARK(BM_EnumerateCatalogue)->Unit(benchmark::kMicrosecond);
 
 // The clicks of a user who chose tonic D, mode III and six families.
-armilo::ClickSession SixFamilies() {
-    armilo::ClickSession session;
+void SixFamilies(armilo::ClickSession& session) {
     session.clickTonic(1);
     session.clickMode(2);
     for (const char* number : {"01", "02", "08", "24", "36", "63"}) {
         const armilo::CatalogueScale* scale = armilo::FindScale(number);
         session.clickFamily(scale->family, armilo::ItemIndexOf(*scale));
     }
-    return session;
 }
 
 void BM_SummarySixFamilies(benchmark::State& state) {
-    armilo::ClickSession session = SixFamilies();
+    armilo::CalculatorState calculator;
+    armilo::ClickSession session(calculator);
+    SixFamilies(session);
     for (auto _ : state) {
         session.pressShow();
         benchmark::DoNotOptimize(session.boxes());
@@ -58,7 +58,9 @@ void BM_SummarySixFamilies(benchmark::State& state) {
 BENCHMARK(BM_SummarySixFamilies)->Unit(benchmark::kNanosecond);
 
 void BM_ModeTableBlock(benchmark::State& state) {
-    armilo::ClickSession session = SixFamilies();
+    armilo::CalculatorState calculator;
+    armilo::ClickSession session(calculator);
+    SixFamilies(session);
     session.pressShow();
     for (auto _ : state) benchmark::DoNotOptimize(session.pressTable(4));
 }

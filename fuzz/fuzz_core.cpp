@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Input in(data, size);
     armilo::CalculatorState state;
     // Beside the raw operations, the same clicks through the window's groups and buttons.
-    armilo::ClickSession session;
+    armilo::CalculatorState sessionState;
+    armilo::ClickSession session(sessionState);
     const std::vector<std::string> modes(armilo::ModeCaptions.begin(), armilo::ModeCaptions.end());
     while (!in.empty()) {
         try {

@@ -112,7 +112,7 @@ struct FamilyGroup {
     Member<armilo::ui::RadioGroup> member;
     int columns;
     Colour background;  // System: the tab sheet's
-    Handler click;      // nullptr: the group is bound to nothing
+    Handler click;      // bound only where the core's FamilyClickHasHandler says so
 };
 
 struct Box {
@@ -217,8 +217,7 @@ struct Tables {
         {{&TGammes::harmone, &TGammes::RGharmo, 6, Colour::System, &TGammes::RGharmoClick},
          {"Edit6", &TGammes::Edit6, {8, 472, 361, 21}},
          {"Bdiaton6", &TGammes::Bdiaton6, {368, 472, 81, 17}, &TGammes::Bdiaton6Click}},
-        // RGsens is bound to nothing: choosing its only item leaves the state alone.
-        {{&TGammes::sensive, &TGammes::RGsens, 1, Colour::System, nullptr},
+        {{&TGammes::sensive, &TGammes::RGsens, 1, Colour::System, &TGammes::RGsensClick},
          {"Edit7", &TGammes::Edit7, {8, 496, 361, 21}},
          {"Bdiaton7", &TGammes::Bdiaton7, {368, 496, 81, 17}, &TGammes::Bdiaton7Click}},
     }};

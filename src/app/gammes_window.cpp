@@ -51,13 +51,6 @@ QStringList Texts(const auto& utf8Texts) {
     return texts;
 }
 
-// What a radio group gives its handler, as the core reads it.
-std::vector<std::string> Captions(const RadioGroup& group) {
-    std::vector<std::string> captions;
-    for (const QString& item : group.Items()) captions.push_back(item.toStdString());
-    return captions;
-}
-
 QRect RectOf(const Place& place) { return {place.left, place.top, place.width, place.height}; }
 
 // The first installed of two families. Qt would pick the same one from a family list, but a list
@@ -195,7 +188,11 @@ class ApplicationFontWhileMaking {
 
 }  // namespace
 
-TGammes::TGammes(armilo::CalculatorState& state, QWidget* parent) : QWidget(parent), state_(state) {
+TGammes::TGammes(armilo::CalculatorState& state, QWidget* parent)
+    : QWidget(parent), state_(state), session_(state, [this](int box, const std::string& text) {
+          (this->*Tables::kFamilies[static_cast<std::size_t>(box)].box.member)
+              ->replaceText(Text(text));
+      }) {
     const Window& window = Tables::kWindow;
     setObjectName(Text(window.name));
     setWindowTitle(Text(window.caption));
@@ -313,9 +310,11 @@ void TGammes::connectHandlers() {
     };
     bind(RGtonalite, &RadioGroup::clicked, &TGammes::RGtonaliteClick);
     bind(RGmodalite, &RadioGroup::clicked, &TGammes::RGmodaliteClick);
-    for (const Family& row : Tables::kFamilies)
-        if (row.group.click != nullptr)
-            bind(this->*row.group.member, &RadioGroup::clicked, row.group.click);
+    for (int k = 0; k < armilo::kFamilyCount; ++k) {
+        const FamilyGroup& group = Tables::kFamilies[static_cast<std::size_t>(k)].group;
+        if (armilo::FamilyClickHasHandler(k))
+            bind(this->*group.member, &RadioGroup::clicked, group.click);
+    }
     bind(Baffiche, &QPushButton::clicked, &TGammes::BafficheClick);
     for (const Family& row : Tables::kFamilies)
         bind(this->*row.button.member, &QPushButton::clicked, row.button.click);
@@ -344,16 +343,11 @@ void TGammes::fitFrameToStoredSize() {
     move(outer.topLeft());
 }
 
-void TGammes::RGtonaliteClick() {
-    armilo::ChooseTonic(state_, RGtonalite->ItemIndex(), Captions(*RGtonalite));
-}
-
-void TGammes::RGmodaliteClick() {
-    armilo::ChooseMode(state_, RGmodalite->ItemIndex(), Captions(*RGmodalite));
-}
+void TGammes::RGtonaliteClick() { session_.tonicHandler(RGtonalite->ItemIndex()); }
+void TGammes::RGmodaliteClick() { session_.modeHandler(RGmodalite->ItemIndex()); }
 
 void TGammes::chooseScale(int family, const RadioGroup& group) {
-    armilo::ChooseScale(state_, family, group.ItemIndex(), Captions(group));
+    session_.familyHandler(family, group.ItemIndex());
 }
 
 void TGammes::RGtoneClick() { chooseScale(0, *RGtone); }
@@ -364,17 +358,11 @@ void TGammes::RGdomiClick() { chooseScale(4, *RGdomi); }
 void TGammes::RGharmoClick() { chooseScale(5, *RGharmo); }
 void TGammes::RGsensClick() { chooseScale(6, *RGsens); }
 
-void TGammes::BafficheClick() {
-    for (const armilo::BoxWrite& write : armilo::RunSummary(state_, Captions(*RGmodalite))) {
-        if (write.box < 1 || write.box > static_cast<int>(Tables::kFamilies.size())) continue;
-        const Family& row = Tables::kFamilies[static_cast<std::size_t>(write.box - 1)];
-        (this->*row.box.member)->replaceText(Text(write.text));
-    }
-}
+void TGammes::BafficheClick() { session_.pressShow(); }
 
 void TGammes::showModeTable(int family) {
     // The core throws before it yields any row, so a failed click appends nothing.
-    std::vector<armilo::SpelledMode> modes = armilo::ShowModes(state_, family);
+    std::vector<armilo::SpelledMode> modes = session_.pressModes(family);
     const std::vector<armilo::ReportRow> rows = armilo::ModeRows(modes);
     if (rows.empty()) {
         // The click rightly appends nothing, but the user should learn why, in the words

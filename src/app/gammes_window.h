@@ -2,10 +2,11 @@
 //
 //   click ─> RadioGroup::clicked / QPushButton::clicked
 //        ─> RunGuarded (errors become an error box, never leave the event loop)
-//        ─> TGammes::<Control>Click: reads ItemIndex and item captions
-//        ─> armilo core (ChooseTonic, ChooseMode, ChooseScale, RunSummary, ShowModeTable)
-//           on the one CalculatorState the program owns
-//        ─> results written back: whole texts of Edit1..Edit7, rows appended to ListView1
+//        ─> TGammes::<Control>Click: reads the group's ItemIndex
+//        ─> ClickSession (ChooseTonic, ChooseMode, ChooseScale, RunSummary, ShowModes) on the
+//           one CalculatorState the program owns
+//        ─> results written back: whole texts of Edit1..Edit7 as the session writes its boxes,
+//           rows appended to ListView1
 //
 // The window holds no data of its own besides its controls; the state lives outside it.
 #pragma once
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 #include "selection/calculator_state.h"
+#include "session/click_session.h"
 
 class QLabel;
 class QPushButton;
@@ -72,6 +74,8 @@ class TGammes : public QWidget {
     void showModeTable(int family);
 
     armilo::CalculatorState& state_;
+    // The window's groups keep their ItemIndex; each handler hands it to the session.
+    armilo::ClickSession session_;
     bool frameFitted_ = false;
 
     RadioGroup* RGtonalite = nullptr;

@@ -81,7 +81,8 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
         }
         return 2;
     } else {
-        ClickSession session;
+        CalculatorState state;
+        ClickSession session(state);
         bool headerShown = false;
         bool findHeaderShown = false;
         ScoreBlock lastBlock;  // what --midi, --wav, --play and --musicxml take

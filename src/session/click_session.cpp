@@ -1,20 +1,19 @@
 #include "session/click_session.h"
 
+#include <utility>
+
 #include "selection/catalogue.h"
 #include "selection/selection.h"
 #include "spelling/summary.h"
 
 namespace armilo {
 
-bool ClickSession::RadioGroup::pick(int item) {
-    if (item < 0 || static_cast<std::size_t>(item) >= captions.size() || item == itemIndex) {
-        return false;
-    }
-    itemIndex = item;
-    return true;
+bool ClickSession::RadioGroup::changesTo(int item) const {
+    return item >= 0 && static_cast<std::size_t>(item) < captions.size() && item != itemIndex;
 }
 
-ClickSession::ClickSession() {
+ClickSession::ClickSession(CalculatorState& state, BoxWriter writeBox)
+    : state_(state), writeBox_(std::move(writeBox)) {
     tonic_.captions.assign(TonicCaptions.begin(), TonicCaptions.end());
     mode_.captions.assign(ModeCaptions.begin(), ModeCaptions.end());
     for (int f = 0; f < kFamilyCount; ++f) {
@@ -24,18 +23,21 @@ ClickSession::ClickSession() {
 }
 
 void ClickSession::clickTonic(int item) {
-    if (tonic_.pick(item)) ChooseTonic(state_, tonic_.itemIndex, tonic_.captions);
+    if (tonic_.changesTo(item)) tonicHandler(item);
 }
 
 void ClickSession::clickMode(int item) {
-    if (mode_.pick(item)) ChooseMode(state_, mode_.itemIndex, mode_.captions);
+    if (mode_.changesTo(item)) modeHandler(item);
 }
 
 void ClickSession::clickFamily(int family, int item) {
     if (family < 0 || family >= kFamilyCount) return;
     RadioGroup& group = families_[static_cast<std::size_t>(family)];
-    if (group.pick(item) && FamilyClickHasHandler(family)) {
-        ChooseScale(state_, family, group.itemIndex, group.captions);
+    if (!group.changesTo(item)) return;
+    if (FamilyClickHasHandler(family)) {
+        familyHandler(family, item);
+    } else {
+        group.itemIndex = item;  // the pick shows, and nothing runs
     }
 }
 
@@ -46,12 +48,30 @@ void ClickSession::clickCancel(int family) {
                 static_cast<int>(families_[static_cast<std::size_t>(family)].captions.size()) - 1);
 }
 
+void ClickSession::tonicHandler(int chosen) {
+    tonic_.itemIndex = chosen;
+    ChooseTonic(state_, chosen, tonic_.captions);
+}
+
+void ClickSession::modeHandler(int chosen) {
+    mode_.itemIndex = chosen;
+    ChooseMode(state_, chosen, mode_.captions);
+}
+
+void ClickSession::familyHandler(int family, int chosen) {
+    if (family < 0 || family >= kFamilyCount) return;
+    RadioGroup& group = families_[static_cast<std::size_t>(family)];
+    group.itemIndex = chosen;
+    ChooseScale(state_, family, chosen, group.captions);
+}
+
 void ClickSession::pressShow() {
     summaryHasRun_ = true;
     for (const BoxWrite& write : RunSummary(state_, mode_.captions)) {
-        if (write.box >= 1 && write.box <= static_cast<int>(boxes_.size())) {
-            boxes_[static_cast<std::size_t>(write.box - 1)] = write.text;
-        }
+        if (write.box < 1 || write.box > static_cast<int>(boxes_.size())) continue;
+        const int box = write.box - 1;
+        boxes_[static_cast<std::size_t>(box)] = write.text;
+        if (writeBox_) writeBox_(box, write.text);
     }
 }
 

@@ -1,9 +1,10 @@
 // The window's controls as the core sees them: nine radio groups, the seven summary boxes and
-// the buttons, driving one calculator that lives as long as the session. The CLI runs on it,
-// and the tests, benchmarks and fuzz targets click through it as the window would.
+// the buttons, driving the calculator state it is given. The window's handlers call it; the
+// CLI, the tests, the benchmarks and the fuzz targets click through it as a user would.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,7 +16,15 @@ namespace armilo {
 
 class ClickSession {
   public:
-    ClickSession();
+    // Called for each box the summary writes, after the session's own copy took the text; box 0
+    // is the tonice box .. box 6 the sensive box.
+    using BoxWriter = std::function<void(int box, const std::string& text)>;
+
+    // `state` must outlive the session.
+    explicit ClickSession(CalculatorState& state, BoxWriter writeBox = {});
+    // Two sessions on one state would each keep their own groups: a copy is never what is meant.
+    ClickSession(const ClickSession&) = delete;
+    ClickSession& operator=(const ClickSession&) = delete;
 
     // A click on an item of a radio group. As in the window, the handler runs only when the
     // group's chosen index changes (FamilyClickHasHandler says which family groups have one).
@@ -23,6 +32,13 @@ class ClickSession {
     void clickMode(int item);
     void clickFamily(int family, int item);
     void clickCancel(int family);
+
+    // The handlers themselves, for a group that keeps its own chosen index (the window's): that
+    // index is the one given, the session's group takes it, and the core records the click. A
+    // family handler runs whether or not its group is bound to it.
+    void tonicHandler(int chosen);
+    void modeHandler(int chosen);
+    void familyHandler(int family, int chosen);
 
     // "4: Afficher les gammes": the boxes take the summary's writes.
     void pressShow();
@@ -45,11 +61,12 @@ class ClickSession {
     struct RadioGroup {
         std::vector<std::string> captions;
         int itemIndex = -1;
-        // True when the pick changed the chosen index, i.e. when a click event is raised.
-        bool pick(int item);
+        // True when a pick of `item` changes the chosen index, i.e. when a click event is raised.
+        bool changesTo(int item) const;
     };
 
-    CalculatorState state_;
+    CalculatorState& state_;
+    BoxWriter writeBox_;
     RadioGroup tonic_;
     RadioGroup mode_;
     std::array<RadioGroup, kFamilyCount> families_;

@@ -54,7 +54,8 @@ TEST(StoredCatalogue, GroupsOfferEveryItemInOrder) {
 TEST(StoredCatalogue, AClickRecordsItsRowAndNothingElse) {
     for (const CatalogueRow& row : kCatalogueRows) {
         SCOPED_TRACE(std::string(row.familyName) + " item " + std::to_string(row.item));
-        ClickSession session;
+        CalculatorState state;
+        ClickSession session(state);
         session.clickFamily(row.family, row.item);
         const CalculatorState& s = session.state();
         for (int f = 0; f < kFamilyCount; ++f) {
@@ -95,7 +96,8 @@ constexpr std::array<BoxRow, 7> kBoxRows = {{
 // too.
 TEST(StoredSummaryBoxes, EveryBoxStartsWithItsTextAndTakesItsPrefix) {
     const std::vector<std::string> modes(ModeCaptions.begin(), ModeCaptions.end());
-    const ClickSession fresh;
+    CalculatorState freshState;
+    const ClickSession fresh(freshState);
     for (const BoxRow& row : kBoxRows) {
         SCOPED_TRACE(row.prefix);
         EXPECT_EQ(fresh.boxes()[static_cast<std::size_t>(row.family)], row.startText);

@@ -19,7 +19,13 @@ namespace armilo::testing {
 inline const std::vector<std::string> kTonicCaptions(TonicCaptions.begin(), TonicCaptions.end());
 inline const std::vector<std::string> kModeCaptions(ModeCaptions.begin(), ModeCaptions.end());
 
-struct Clicks : ClickSession {
+// The calculator a Clicks works on, made before the session it is given to.
+struct OwnCalculator {
+    CalculatorState calculator;
+};
+
+struct Clicks : private OwnCalculator, ClickSession {
+    Clicks() : ClickSession(calculator) {}
     void tonic(std::string_view letter) { clickTonic(static_cast<int>(LetterOrder.find(letter))); }
     void mode(int number) { clickMode(number - 1); }
     void scale(std::string_view label) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "arguments.h"
+#include "common/texts.h"
 #include "export/report_text.h"
 #include "help.h"
 #include "score_output.h"
@@ -37,8 +38,8 @@ bool PrintFound(const Action& action, const Request& request, bool withHeader, s
     const bool bySound = action.kind == ActionKind::FindSound;
     const auto found = FindScales(action.notes, bySound ? MatchBy::Sound : MatchBy::Spelling);
     if (found.empty()) {
-        err << kProgram << ": remarque : " << (bySound ? "--find-sound" : "--find") << " « "
-            << Printable(action.text) << " » : aucune gamme du catalogue n'a "
+        err << kProgram << ": remarque : " << (bySound ? "--find-sound" : "--find") << ' '
+            << Quoted(Printable(action.text)) << " : aucune gamme du catalogue n'a "
             << (bySound ? "ces sons" : "ces notes") << ", sur aucune tonique ni aucun mode\n";
         return false;
     }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "utf8_text.h"
 #include "widgets/handler_guard.h"
 
 namespace armilo::ui {
@@ -62,7 +63,7 @@ std::optional<SaveChoice> AskFileToSave(QWidget* parent, const QString& title,
 }
 
 void ShowWriteError(QWidget* parent, const std::string& message) {
-    QString sentence = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    QString sentence = Text(message);
     if (!sentence.isEmpty()) sentence[0] = sentence[0].toUpper();
     if (!sentence.endsWith(QLatin1Char('.'))) sentence += QLatin1Char('.');
     ShowErrorBox(parent, sentence);

@@ -345,7 +345,8 @@ ParseResult ParseArguments(std::span<const std::string> args) {
         if (option->path != nullptr) {
             // Given but empty is a mistake, not "no file": it would otherwise be ignored.
             if (value.empty()) {
-                errors.push_back(Quoted(name) + " attend un nom de fichier, pas un texte vide");
+                errors.push_back(QuotedArgument(name) +
+                                 " attend un nom de fichier, pas un texte vide");
                 continue;
             }
             request.*(option->path) = value;

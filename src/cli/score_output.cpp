@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "common/texts.h"
 #include "common/whole_file.h"
 
 namespace armilo::cli {
@@ -21,8 +22,8 @@ int RunScoreOptions(const Request& request, const ScoreBlock& block, std::ostrea
     const std::span<const ScoreBlock> blocks(&block, 1);
     if (ScoreModeCount(blocks) == 0) {
         err << "armilo-cli: le dernier --table n'a ajouté aucun mode à écrire : rien n'est écrit "
-               "dans « "
-            << Printable(request.musicXmlPath) << " »\n";
+               "dans "
+            << Quoted(Printable(request.musicXmlPath)) << '\n';
         return 3;
     }
     if (auto message = ReplaceFileWith(request.musicXmlPath, MusicXmlScore(blocks))) {

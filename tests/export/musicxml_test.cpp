@@ -112,7 +112,8 @@ struct BlockCase {
 
 // A summary, then the family's "5: diatonie", as the window does it.
 std::vector<SpelledMode> ModesOf(const BlockCase& c) {
-    ClickSession session;
+    CalculatorState state;
+    ClickSession session(state);
     session.clickTonic(static_cast<int>(LetterOrder.find(c.tonic)));
     session.clickMode(c.mode - 1);
     const CatalogueScale* scale = FindScale(c.scale);
@@ -236,7 +237,8 @@ TEST(MusicXml, ANaturalWhereALetterComesBackUnalteredInTheSameMeasure) {
 
 TEST(MusicXml, NoModeGivesAScoreOfOneRest) {
     // A family with no scale at the last summary: its button appends no mode.
-    ClickSession session;
+    CalculatorState state;
+    ClickSession session(state);
     session.pressShow();
     const std::vector<ScoreBlock> blocks = {{"sensive", session.pressModes(6)}};
     EXPECT_EQ(ScoreModeCount(blocks), 0u);

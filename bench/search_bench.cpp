@@ -49,7 +49,8 @@ BENCHMARK(BM_TypedLineSearch)->Unit(benchmark::kMicrosecond);
 
 // The reference: one summary press with the tonale scale chosen on D.
 void BM_SummaryPress(benchmark::State& state) {
-    armilo::ClickSession session;
+    armilo::CalculatorState calculator;
+    armilo::ClickSession session(calculator);
     session.clickTonic(1);
     const armilo::CatalogueScale* scale = armilo::FindScale("02");
     session.clickFamily(scale->family, armilo::ItemIndexOf(*scale));

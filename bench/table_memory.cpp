@@ -20,9 +20,11 @@
 #include <string>
 
 #include "export/report_text.h"
+#include "gammes_layout.h"
 #include "report_list/report_list.h"
 #include "report_list/report_list_actions.h"
 #include "session/click_session.h"
+#include "utf8_text.h"
 
 namespace {
 
@@ -55,14 +57,14 @@ int main(int argc, char** argv) {
     const std::string action = argv[2];
 
     QList<armilo::ui::ReportList::Column> columns;
-    for (const armilo::ReportColumn& column : armilo::ReportColumns)
-        columns.push_back({QString::fromUtf8(column.caption.data(),
-                                             static_cast<qsizetype>(column.caption.size())),
-                           column.width});
+    for (std::size_t c = 0; c < armilo::ReportColumns.size(); ++c)
+        columns.push_back({armilo::ui::Text(armilo::ReportColumns[c].caption),
+                           gammes_layout::Tables::kReportColumnWidths[c]});
     armilo::ui::ReportList list(columns);
     auto* actions = new ReportListActions(&list);
 
-    armilo::ClickSession session;
+    armilo::CalculatorState calculator;
+    armilo::ClickSession session(calculator);
     session.pressShow();
     QList<QStringList> block;
     for (const armilo::ReportRow& row : session.pressTable(0)) {

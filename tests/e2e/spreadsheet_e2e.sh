@@ -101,7 +101,9 @@ for f in tableau-csv tableau-tsv tableau-xlsx clipboard; do check lo-csv "$WORK/
 for form in csv xlsx; do
     ssconvert "$out/tableau-$form.$form" "$WORK/gnumeric-$form.gnumeric" >>"$WORK/ssconvert.log" 2>&1 || true
 done
-cp "$WORK/lo"/*.csv "$WORK"/*.gnumeric "$WORK/ssconvert.log" "$artefacts/" 2>/dev/null || true
+# What each program read, apart from the files Armilo wrote (the names would clash).
+mkdir -p "$artefacts/read-back"
+cp "$WORK/lo"/*.csv "$WORK"/*.gnumeric "$WORK/ssconvert.log" "$artefacts/read-back/" 2>/dev/null || true
 check gnumeric "$WORK/gnumeric-csv.gnumeric" --numbers-allowed
 check gnumeric "$WORK/gnumeric-xlsx.gnumeric"
 [ "$status" -eq 0 ] || exit 1

@@ -15,6 +15,7 @@
 
 #include "accessible_names.h"
 #include "gammes_layout.h"
+#include "mode_view_control.h"
 #include "report_list/report_list.h"
 #include "report_list/report_list_actions.h"
 #include "score_export.h"
@@ -219,6 +220,8 @@ TGammes::TGammes(armilo::CalculatorState& state, QWidget* parent)
     // Context menus, double click and Escape for hearing modes; nothing loads until a play.
     auto* sound = new armilo::ui::SoundControl(
         this, {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}, ListView1);
+    // « Voir ce mode » and « Voir la gamme »; the view is made on the first open.
+    new armilo::ui::ModeViewControl(this, ListView1, sound);
     // « Exporter en MusicXML… » beside the MIDI export in the report list's menu.
     new armilo::ui::ScoreExport(this, ListView1);
     // Ctrl+F and « Chercher une gamme… » last in the menus; the search window comes on first use.

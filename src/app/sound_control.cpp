@@ -37,11 +37,20 @@ void SoundControl::setStartedHook(std::function<void()> hook) {
 
 void SoundControl::play(const std::vector<sound::ModePitches>& modes) {
     if (modes.empty()) return;
+    playNotes(sound::ModeSequence(modes));
+}
+
+void SoundControl::playNotes(std::vector<sound::TimedNote> notes) {
+    if (notes.empty()) return;
     if (!player_) {
         sound::Player::Listener listener;
         listener.started = [this] {
-            const std::lock_guard lock(hookMutex_);
-            if (startedHook_) startedHook_();
+            {
+                const std::lock_guard lock(hookMutex_);
+                if (startedHook_) startedHook_();
+            }
+            QMetaObject::invokeMethod(
+                this, [this] { emit playStarted(); }, Qt::QueuedConnection);
         };
         // The player's thread hands the message to the window's thread; `this` outlives the
         // player, which joins its thread when destroyed.
@@ -52,7 +61,7 @@ void SoundControl::play(const std::vector<sound::ModePitches>& modes) {
         };
         player_ = std::make_unique<sound::Player>(std::move(listener));
     }
-    player_->play(sound::ModeSequence(modes));
+    player_->play(std::move(notes));
 }
 
 void SoundControl::stop() {

@@ -35,6 +35,8 @@ class SoundControl : public QObject {
 
     // Cuts what plays and plays `modes`, one after the other; returns at once.
     void play(const std::vector<sound::ModePitches>& modes);
+    // Cuts what plays and plays `notes` (one note, say); returns at once.
+    void playNotes(std::vector<sound::TimedNote> notes);
     void stop();
     // Asks for a file name, then writes `modes` there as a MIDI file.
     void exportMidi(const std::vector<sound::ModePitches>& modes);
@@ -52,6 +54,8 @@ class SoundControl : public QObject {
   signals:
     // A summary box's menu, ready and about to open: other features add their entries here.
     void summaryMenuAboutToShow(QMenu* menu, const EditBox* box);
+    // A play's first note reached the synthesiser; sent on the window's thread.
+    void playStarted();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

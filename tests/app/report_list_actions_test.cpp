@@ -296,9 +296,10 @@ void ReportListActionsTest::menuEntriesFollowTheList() {
     }
     QStringList expected{"Copier", "Tout sélectionner", "Enregistrer le tableau sous…",
                          "Effacer le tableau"};
-    // The current row is a mode's: the sound entries and the score export follow.
+    // The current row is a mode's: its view, the sound entries and the score export follow.
     if (withRows)
-        expected << "Écouter ce mode"
+        expected << "Voir ce mode"
+                 << "Écouter ce mode"
                  << "Exporter en MIDI…"
                  << "Exporter en MusicXML…";
     expected << "Chercher une gamme…";  // last, with or without rows

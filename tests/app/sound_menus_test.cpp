@@ -131,8 +131,9 @@ void SoundMenusTest::summaryBoxOffersTheScaleOnceItHoldsASummaryLine() {
     QCOMPARE(box(1)->text(), QStringLiteral("Tonice  n° 01 .00. ( I )  C D E F G A B"));
     WithContextMenu(box(1), [&](QMenu* menu) {
         QVERIFY(menu != nullptr);
-        QCOMPARE(Texts(menu),
-                 QStringList({QStringLiteral("Écouter la gamme"), "|"}) + standardTexts);
+        QCOMPARE(Texts(menu), QStringList({QStringLiteral("Écouter la gamme"),
+                                           QStringLiteral("Voir la gamme"), "|"}) +
+                                  standardTexts);
     });
     // A box the summary did not write, and a box typed into, hold no scale to hear.
     WithContextMenu(box(2), [&](QMenu* menu) { QCOMPARE(Texts(menu), standardTexts); });
@@ -184,11 +185,13 @@ void SoundMenusTest::reportRowsOfferTheirModeAndTheBlock() {
     // the closing row: the block.
     for (int row : {0, 1, 12, 13}) {
         const QStringList texts = listMenu(row);
-        QVERIFY2(texts.size() >= 3, qPrintable(QString::number(row)));
-        // Other features' entries follow, each set apart; the search's comes last.
+        QVERIFY2(texts.size() >= 4, qPrintable(QString::number(row)));
+        // Other features' entries follow, each set apart; the search's comes last. The view's
+        // comes just before the sound's.
         const qsizetype at = texts.indexOf(listen);
-        QVERIFY2(at > 0, qPrintable(QString::number(row)));
-        QCOMPARE(texts.mid(at - 1, 3), QStringList({"|", listen, exportMidi}));
+        QVERIFY2(at > 1, qPrintable(QString::number(row)));
+        QCOMPARE(texts.mid(at - 2, 4),
+                 QStringList({"|", QStringLiteral("Voir ce mode"), listen, exportMidi}));
         QCOMPARE(texts.last(), QStringLiteral("Chercher une gamme…"));
     }
     QVERIFY(!listMenu(14).contains(listen));

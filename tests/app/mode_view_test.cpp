@@ -1,0 +1,351 @@
+// « Voir ce mode » on its own: what the staff and the keyboard draw for modes chosen for their
+// hard cases, checked in pixels against the core's staff steps, signs and MIDI numbers, and the
+// SVG export read back.
+#include <QDir>
+#include <QSignalSpy>
+#include <QXmlStreamReader>
+#include <QtTest>
+#include <functional>
+
+#include "mode_view.h"
+#include "mode_view_control.h"
+#include "selection/catalogue.h"
+#include "selection/selection.h"
+#include "session/click_session.h"
+#include "sound/pitch.h"
+#include "spelling/note_names.h"
+#include "spelling/staff.h"
+#include "spelling/summary.h"
+#include "widgets/piano_keyboard.h"
+
+using armilo::ModeAscent;
+using armilo::SpelledMode;
+using armilo::ui::ModeView;
+using armilo::ui::ModeViewSubject;
+
+namespace {
+
+struct Found {
+    QString what;
+    ModeViewSubject subject;
+};
+
+// The first mode of the catalogue, over every tonic, that `wanted` accepts, with its block.
+std::optional<Found> FirstMode(const QString& what,
+                               const std::function<bool(const SpelledMode&)>& wanted) {
+    for (const armilo::CatalogueScale& scale : armilo::Catalogue()) {
+        for (int tonic = 0; tonic < 7; ++tonic) {
+            armilo::ClickSession c;
+            c.clickTonic(tonic);
+            c.clickFamily(scale.family, armilo::ItemIndexOf(scale));
+            c.pressShow();
+            const auto modes = c.pressModes(scale.family);
+            for (std::size_t i = 0; i < modes.size(); ++i) {
+                if (modes[i].spelled && wanted(modes[i])) {
+                    return Found{
+                        what + QStringLiteral(" (%1 sur %2, mode %3)")
+                                   .arg(QString::fromUtf8(scale.label.data(), 7))
+                                   .arg(QChar(armilo::LetterOrder[static_cast<std::size_t>(tonic)]))
+                                   .arg(QString::fromStdString(modes[i].name)),
+                        {QStringLiteral("Essai"), modes, static_cast<int>(i)}};
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The modes the pictures are checked on. The catalogue spells at most four sharps or two flats
+// on a note; more come from a summary box a user edited, as « Voir la gamme » reads it.
+std::vector<Found> HardModes() {
+    std::vector<Found> found;
+    const struct {
+        const char* what;
+        const char* box;
+    } typed[] = {
+        {"cinq dièses", "Tonale  n° 02 -2.. ( I ) x^C+^D^ExF+G A B"},
+        {"cinq bémols sous la portée", "Tonale  n° 02 -2.. ( I ) o*C-*D*EoF-G A B"},
+        {"si dièse et do bémol", "Tonale  n° 02 -2.. ( VII ) +B-C D E F G A"},
+    };
+    for (const auto& row : typed) {
+        const QString box = QString::fromUtf8(row.box);
+        const auto notes = armilo::SummaryLineNotes(box.toStdString());
+        if (!notes) {
+            qWarning() << "no notes in" << box;
+            continue;
+        }
+        found.push_back({QString::fromUtf8(row.what),
+                         armilo::ui::ModeViewControl::SubjectOfSummary(box, *notes)});
+    }
+    // A block's mode starting on D flat: flats under the staff, and a block to step through.
+    if (auto block = FirstMode(QStringLiteral("bémols sous la portée"), [](const SpelledMode& m) {
+            return m.notes[0].letter == 1 && m.notes[0].signs < 0 && m.notes[1].signs < 0;
+        })) {
+        found.push_back(*block);
+    }
+    return found;
+}
+
+}  // namespace
+
+// Dark enough to be ink: the staff lines are drawn lighter, so a glyph is told from them.
+bool Ink(QRgb pixel) { return qGray(pixel) < 90; }
+
+struct Staff {
+    std::vector<double> lines;  // the five lines' centres, top first
+    double halfSpace() const { return (lines.back() - lines.front()) / 8; }
+};
+
+// The staff lines as the pixels show them: rows where most of the width is drawn.
+Staff FindStaffLines(const QImage& image) {
+    Staff staff;
+    int runStart = -1;
+    for (int y = 0; y <= image.height(); ++y) {
+        int drawn = 0;
+        for (int x = 0; y < image.height() && x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 200) ++drawn;
+        }
+        const bool line = y < image.height() && drawn > image.width() / 2;
+        if (line && runStart < 0) runStart = y;
+        if (!line && runStart >= 0) {
+            staff.lines.push_back((runStart + y - 1) / 2.0);
+            runStart = -1;
+        }
+    }
+    return staff;
+}
+
+// The runs of ink down column `x` between two heights.
+std::vector<std::pair<int, int>> InkRuns(const QImage& image, int x, int top, int bottom) {
+    std::vector<std::pair<int, int>> runs;
+    int start = -1;
+    for (int y = std::max(0, top); y <= std::min(bottom, image.height()); ++y) {
+        const bool ink = y < std::min(bottom, image.height()) && Ink(image.pixel(x, y));
+        if (ink && start < 0) start = y;
+        if (!ink && start >= 0) {
+            runs.push_back({start, y - 1});
+            start = -1;
+        }
+    }
+    return runs;
+}
+
+// Glyphs side by side in `area`: runs of columns holding ink.
+int GlyphsIn(const QImage& image, QRect area) {
+    int glyphs = 0;
+    bool inGlyph = false;
+    for (int x = area.left(); x <= area.right() + 1; ++x) {
+        bool ink = false;
+        for (int y = area.top(); x <= area.right() && y <= area.bottom() && !ink; ++y) {
+            ink = Ink(image.pixel(x, y));
+        }
+        if (ink && !inGlyph) ++glyphs;
+        inGlyph = ink;
+    }
+    return glyphs;
+}
+
+class ModeViewTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void staffAndKeyboardDrawTheCoresNotes();
+    void svgHoldsEightHeadsAndTheGlyphsInOrder();
+    void namesToggleAndAreRemembered();
+    void stepsThroughTheBlockAndNamesWhatItShows();
+};
+
+void ModeViewTest::initTestCase() {
+    QVERIFY(armilo::ui::MusicFontFamily().has_value());
+    QVERIFY(HardModes().size() == 4);
+}
+
+void ModeViewTest::staffAndKeyboardDrawTheCoresNotes() {
+    ModeView view(nullptr, nullptr);
+    view.resize(1100, 640);
+    const QString artefacts = qEnvironmentVariable("ARMILO_ARTEFACTS");
+    int shot = 0;
+    for (const Found& found : HardModes()) {
+        view.showSubject(found.subject);
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const SpelledMode& mode = view.mode();
+        if (!artefacts.isEmpty()) {
+            QDir().mkpath(artefacts);
+            view.grab().save(QStringLiteral("%1/mode_view_%2.png").arg(artefacts).arg(++shot));
+        }
+        const QImage staffImage = view.staff()->grab().toImage();
+        const double ratio = staffImage.devicePixelRatio();
+        const Staff staff = FindStaffLines(staffImage);
+        QCOMPARE(staff.lines.size(), 5u);
+        const auto layout = view.staff()->currentLayout();
+        const auto placed = ModeAscent(mode.notes);
+        for (std::size_t i = 0; i < 8; ++i) {
+            const QString at = found.what + QStringLiteral(", note %1").arg(i + 1);
+            // Down the middle of the head: one run of ink between the clef's top and the names.
+            const int x = static_cast<int>(layout.heads[i].center().x() * ratio);
+            const auto runs = InkRuns(staffImage, x, 0, static_cast<int>(layout.nameTop * ratio));
+            QVERIFY2(runs.size() == 1, qPrintable(at));
+            const double centre = (runs[0].first + runs[0].second) / 2.0;
+            const double step = (staff.lines.back() - centre) / staff.halfSpace();
+            QVERIFY2(std::abs(step - armilo::StaffStep(placed[i])) < 0.3,
+                     qPrintable(at + QStringLiteral(" drawn on step %1").arg(step)));
+            const QRect glyphs = QRectF(layout.accidentals[i].topLeft() * ratio,
+                                        layout.accidentals[i].size() * ratio)
+                                     .toAlignedRect();
+            QVERIFY2(
+                GlyphsIn(staffImage, glyphs) == armilo::AccidentalGlyphCount(placed[i].note.signs),
+                qPrintable(at));
+        }
+
+        // The marked keys are the eight pitches the core gives, and no other.
+        const auto pitches = armilo::sound::ModeNotes(mode.notes);
+        QVERIFY(pitches.has_value());
+        armilo::ui::PianoKeyboard* keyboard = view.keyboard();
+        const QImage keys = keyboard->grab().toImage();
+        for (int midi = keyboard->lowest(); midi <= keyboard->highest(); ++midi) {
+            const QRectF key = keyboard->keyRect(midi);
+            const QPointF sample(key.center().x(), key.top() + key.height() / 10);
+            const QColor colour = keys.pixelColor((sample * keys.devicePixelRatio()).toPoint());
+            const bool plain = colour == Qt::white || colour.lightness() < 40;
+            const bool wanted = std::find(pitches->begin(), pitches->end(), midi) != pitches->end();
+            QVERIFY2(plain != wanted, qPrintable(found.what + QStringLiteral(" key %1").arg(midi)));
+        }
+        QVERIFY(keyboard->lowest() <= *std::min_element(pitches->begin(), pitches->end()));
+        QVERIFY(keyboard->highest() <= *std::max_element(pitches->begin(), pitches->end()) + 11);
+    }
+}
+
+void ModeViewTest::svgHoldsEightHeadsAndTheGlyphsInOrder() {
+    ModeView view(nullptr, nullptr);
+    view.resize(1000, 600);
+    for (const Found& found : HardModes()) {
+        view.showSubject(found.subject);
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QString error;
+        const QByteArray svg = view.svgBytes(&error);
+        QVERIFY2(!svg.isEmpty(), qPrintable(error));
+
+        // Heads are the ellipses; each glyph is one path drawn under its own transform, so a
+        // glyph's outline is the same text wherever it stands. The clef's path comes first.
+        QXmlStreamReader reader(svg);
+        QString transform;
+        std::vector<QString> transforms;
+        struct Item {
+            bool head;
+            QString outline;
+            double x;
+        };
+        std::vector<Item> items;
+        QString title;
+        while (!reader.atEnd()) {
+            reader.readNext();
+            if (reader.isStartElement() && reader.name() == QStringLiteral("g")) {
+                transforms.push_back(
+                    reader.attributes().value(QStringLiteral("transform")).toString());
+            }
+            if (reader.isEndElement() && reader.name() == QStringLiteral("g"))
+                transforms.pop_back();
+            if (!reader.isStartElement()) continue;
+            if (reader.name() == QStringLiteral("title")) title = reader.readElementText();
+            const QString matrix = transforms.empty() ? QString() : transforms.back();
+            double x = 0;
+            if (matrix.startsWith(QStringLiteral("matrix(")) && matrix.endsWith(u')')) {
+                const auto parts = QStringView(matrix).sliced(7).chopped(1).split(u',');
+                if (parts.size() == 6) x = parts[4].toDouble();
+            }
+            if (reader.name() == QStringLiteral("ellipse")) items.push_back({true, {}, x});
+            if (reader.name() == QStringLiteral("path")) {
+                items.push_back(
+                    {false, reader.attributes().value(QStringLiteral("d")).toString(), x});
+            }
+        }
+        QVERIFY(!reader.hasError());
+        QCOMPARE(title, view.heading());
+        QVERIFY(!items.empty() && !items.front().head);
+        items.erase(items.begin());  // the clef
+
+        // Expected: each note's glyphs (from the core's signs) then its head, left to right.
+        const auto placed = ModeAscent(view.mode().notes);
+        std::vector<char32_t> expected;
+        std::map<char32_t, QString> outlines;
+        std::size_t at = 0;
+        int heads = 0;
+        double lastX = -1;
+        for (const auto& note : placed) {
+            for (char32_t glyph :
+                 QString::fromStdString(armilo::MusicSigns(note.note.signs)).toStdU32String()) {
+                QVERIFY2(at < items.size() && !items[at].head, qPrintable(found.what));
+                auto [known, fresh] = outlines.emplace(glyph, items[at].outline);
+                QVERIFY2(known->second == items[at].outline, qPrintable(found.what));
+                if (fresh) {
+                    for (const auto& [other, outline] : outlines)
+                        QVERIFY(other == glyph || outline != items[at].outline);
+                }
+                QVERIFY(items[at].x > lastX);
+                lastX = items[at].x;
+                ++at;
+            }
+            QVERIFY2(at < items.size() && items[at].head, qPrintable(found.what));
+            QVERIFY(items[at].x > lastX);
+            lastX = items[at].x;
+            ++heads;
+            ++at;
+        }
+        QCOMPARE(heads, 8);
+        QCOMPARE(at, items.size());
+    }
+}
+
+void ModeViewTest::namesToggleAndAreRemembered() {
+    const auto modes = HardModes();
+    {
+        ModeView view(nullptr, nullptr);
+        view.showSubject(modes[0].subject);
+        view.setLetterNames(false);
+        QCOMPARE(view.keyboard()->marks().front().label, QStringLiteral("do♯𝄪𝄪"));
+        view.setLetterNames(true);
+        QCOMPARE(view.keyboard()->marks().front().label, QStringLiteral("C♯𝄪𝄪"));
+        // Spoken names stay French whatever is shown.
+        QCOMPARE(view.keyboard()->marks().front().spoken, QStringLiteral("do quintuple dièse"));
+    }
+    ModeView later(nullptr, nullptr);
+    later.showSubject(modes[0].subject);
+    QVERIFY(later.letterNames());
+    later.setLetterNames(false);
+    QCOMPARE(later.keyboard()->marks().front().label, QStringLiteral("do♯𝄪𝄪"));
+}
+
+void ModeViewTest::stepsThroughTheBlockAndNamesWhatItShows() {
+    const Found block = HardModes().back();
+    ModeView view(nullptr, nullptr);
+    view.showSubject(block.subject);
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    const int first = block.subject.index;
+    QCOMPARE(view.subject().index, first);
+    const auto& modes = block.subject.modes;
+    const auto spoken = [](const SpelledMode& mode) {
+        QStringList names;
+        for (const auto& placed : ModeAscent(mode.notes))
+            names << QString::fromStdString(armilo::SpokenFrenchName(placed.note));
+        return names.join(QStringLiteral(", "));
+    };
+    QCOMPARE(view.accessibleDescription(), spoken(modes[static_cast<std::size_t>(first)]));
+    QVERIFY(view.windowTitle().startsWith(QStringLiteral("Essai, mode ")));
+    QTest::keyClick(&view, Qt::Key_Right);
+    const int next = std::min(first + 1, 6);
+    QCOMPARE(view.subject().index, next);
+    QCOMPARE(view.accessibleDescription(), spoken(modes[static_cast<std::size_t>(next)]));
+    QCOMPARE(view.windowTitle(),
+             QStringLiteral("Essai, mode %1 sur %2")
+                 .arg(QString::fromStdString(modes[static_cast<std::size_t>(next)].name),
+                      QString::fromStdString(
+                          armilo::FrenchName(modes[static_cast<std::size_t>(next)].notes[0]))));
+    for (int i = 0; i < 9; ++i) QTest::keyClick(&view, Qt::Key_Left);
+    QCOMPARE(view.subject().index, 0);  // no further than the first
+    QTest::keyClick(&view, Qt::Key_Escape);
+    QVERIFY(!view.isVisible());
+}
+
+QTEST_MAIN(ModeViewTest)
+#include "mode_view_test.moc"

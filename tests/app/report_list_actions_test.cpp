@@ -274,9 +274,9 @@ void ReportListActionsTest::menuEntriesFollowTheList_data() {
     QTest::addColumn<QList<bool>>("enabled");
     QTest::newRow("empty list") << false << false << QList<bool>{false, false, false, false, true};
     QTest::newRow("rows, none selected")
-        << true << false << QList<bool>{false, true, true, true, true, true, true, true};
+        << true << false << QList<bool>{false, true, true, true, true, true, true, true, true};
     QTest::newRow("a row selected")
-        << true << true << QList<bool>{true, true, true, true, true, true, true, true};
+        << true << true << QList<bool>{true, true, true, true, true, true, true, true, true};
 }
 
 void ReportListActionsTest::menuEntriesFollowTheList() {

@@ -18,6 +18,7 @@ constexpr Entry kWindowKeys[] = {
     {"Ctrl+A, Ctrl+C", "tableau : tout sélectionner, copier"},
     {"Maj+clic, Ctrl+clic", "tableau : étend la sélection, ajoute ou ôte"},
     {"Double clic", "tableau : écoute le mode de la ligne"},
+    {"Entrée (tableau)", "« Voir ce mode » sur la ligne d'un mode"},
     {"Maj+F10, Menu", "menu du tableau, ou d'une case de résumé"},
 };
 
@@ -26,6 +27,7 @@ constexpr Entry kTableMenu[] = {
     {"Tout sélectionner", "sélectionne toutes les lignes (Ctrl+A)"},
     {"Enregistrer le tableau sous…", "enregistre toutes les lignes en CSV ou en TSV"},
     {"Effacer le tableau", "vide le tableau (choix et cases restent)"},
+    {"Voir ce mode", "le mode sur une portée et un clavier, en français (Entrée)"},
     {"Écouter ce mode", "joue le mode de la ligne"},
     {"Exporter en MIDI…", "les modes sélectionnés (ou le bloc) en MIDI"},
     {"Exporter en MusicXML…", "les mêmes modes en partition MusicXML"},
@@ -34,6 +36,7 @@ constexpr Entry kTableMenu[] = {
 
 constexpr Entry kSummaryBoxMenu[] = {
     {"Écouter la gamme", "joue la gamme que montre la case"},
+    {"Voir la gamme", "la gamme de la case sur une portée et un clavier"},
     {"Chercher une gamme…", "les gammes qui ont les notes de la case (Ctrl+F)"},
 };
 

@@ -24,7 +24,7 @@ void CheckSoundOptions(const Request& request, std::vector<std::string>& errors)
     const bool hasTable = std::any_of(request.actions.begin(), request.actions.end(),
                                       [](const Action& a) { return a.kind == ActionKind::Table; });
     if (!hasTable)
-        errors.push_back(
+        errors.emplace_back(
             "--midi, --wav et --play jouent le dernier bloc de --table : "
             "il manque un --table");
     for (const std::string* path : {&request.midiPath, &request.wavPath}) {

@@ -104,11 +104,14 @@ bool WriteXlsx(const std::string& temporary, const ReportRowSource& source, std:
             keep(LXW_ERROR_MEMORY_MALLOC_FAILED);
             break;
         }
-        for (lxw_col_t c = 0; c < widths.size(); ++c)
-            keep(worksheet_set_column(sheet, c, c, static_cast<double>(widths[c]) + 2, text));
-        for (lxw_col_t c = 0; c < widths.size(); ++c)
-            keep(worksheet_write_string(sheet, 0, c, std::string(ReportColumns[c].caption).c_str(),
-                                        bold));
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            const auto column = static_cast<lxw_col_t>(c);
+            keep(worksheet_set_column(sheet, column, column, static_cast<double>(widths[c]) + 2,
+                                      text));
+        }
+        for (std::size_t c = 0; c < widths.size(); ++c)
+            keep(worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c),
+                                        std::string(ReportColumns[c].caption).c_str(), bold));
         worksheet_freeze_panes(sheet, 1, 0);
         lxw_row_t line = 1;
         for (; next < source.count && line <= kRowsPerSheet && failure == LXW_NO_ERROR; ++next) {

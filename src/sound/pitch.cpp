@@ -44,8 +44,8 @@ std::vector<ModePitches> BlockPitches(std::span<const SpelledMode> modes) {
 }
 
 std::vector<TimedNote> ModeSequence(std::span<const ModePitches> modes) {
-    constexpr long long kNote = kNoteQuarters * kTicksPerQuarter;
-    constexpr long long kRest = kRestQuarters * kTicksPerQuarter;
+    constexpr long long kNote = static_cast<long long>(kNoteQuarters) * kTicksPerQuarter;
+    constexpr long long kRest = static_cast<long long>(kRestQuarters) * kTicksPerQuarter;
     std::vector<TimedNote> notes;
     long long at = 0;
     for (std::size_t m = 0; m < modes.size(); ++m) {

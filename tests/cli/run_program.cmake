@@ -2,8 +2,11 @@
 # regex means the stream must stay empty.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" ARGS "${ARGS}")
-execute_process(COMMAND "${PROGRAM}" ${ARGS} RESULT_VARIABLE status OUTPUT_VARIABLE stdout
-                ERROR_VARIABLE stderr)
+execute_process(
+  COMMAND "${PROGRAM}" ${ARGS}
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE stdout
+  ERROR_VARIABLE stderr)
 if(NOT "${status}" STREQUAL "${STATUS}")
   message(SEND_ERROR "exit status ${status}, expected ${STATUS}")
 endif()

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced after xsession.sh: a private PulseAudio server whose only sink is a null sink, so
 # what the program plays can be recorded from its monitor. Sets PULSE_SERVER; the server is
 # stopped by its PID with the rest of the session.

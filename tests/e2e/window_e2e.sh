@@ -36,10 +36,10 @@ fi
 entry="$(dirname "$0")/../../data/org.armilo.Armilo.desktop"
 want_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 class=$(xprop -id "$wid" WM_CLASS | sed 's/.*= //')
-[ -n "$want_class" ] && [[ "$class" == *"\"$want_class\"" ]] || {
+if [ -z "$want_class" ] || [[ "$class" != *"\"$want_class\"" ]]; then
     echo "FAIL: WM_CLASS is $class, the desktop entry's StartupWMClass is '$want_class'"
     exit 1
-}
+fi
 
 edit1_crop() { import -window "$wid" -crop 361x21+8+352 +repage "$1"; }
 edit1_crop "$WORK/edit1-before.png"

@@ -121,7 +121,7 @@ image=$(shot small-screen-scrolled)
 right=$(pixels margin "$image" $((CX + CW - 1)) $((CY + CH / 2)) -1 0 166,202,240)
 below=$(pixels margin "$image" $((CX + 100)) $((CY + CH - 1)) 0 -1 166,202,240)
 echo "after scrolling: $right sky-blue pixels right of the list, $below below the buttons"
-[ "$right" -ge 6 ] && [ "$right" -le 12 ] || { echo "FAIL: the list's last column is out of reach"; exit 1; }
-[ "$below" -ge 6 ] && [ "$below" -le 12 ] || { echo "FAIL: the lowest controls are out of reach"; exit 1; }
+((right >= 6 && right <= 12)) || { echo "FAIL: the list's last column is out of reach"; exit 1; }
+((below >= 6 && below <= 12)) || { echo "FAIL: the lowest controls are out of reach"; exit 1; }
 end_session
 echo "PASS: colours, frames, centred captions at 1.5, and the small screen; screenshots in $artefacts"

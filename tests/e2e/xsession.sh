@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the end-to-end scripts: a private X server with a light window manager, torn down
 # on exit. Needs Xvfb, openbox and xdotool. Sets DISPLAY and WORK (a scratch folder).
 # XSESSION_SCREEN (default 1280x800) sizes the screen; XSESSION_OPENBOX_CONFIG names an rc.xml.

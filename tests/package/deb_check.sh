@@ -30,7 +30,7 @@ lintian)
     [ "$status" -eq 0 ] || { echo "FAIL: lintian exit status $status"; cat "$root/stderr"; exit 1; }
     unexpected=$(grep -E '^[WP]: ' "$root/tags" | awk '{print $3}' | sort -u |
                  grep -vxF -f <(printf '%s\n' "${kept_warnings[@]}" "") || true)
-    [ -z "$unexpected" ] || { echo "FAIL: lintian warns:" $unexpected; exit 1; }
+    [ -z "$unexpected" ] || { echo "FAIL: lintian warns: ${unexpected//$'\n'/ }"; exit 1; }
     echo "PASS: lintian reports no error and no new warning"
     ;;
 contents)
@@ -48,7 +48,7 @@ contents)
         grep -qxF "$path" "$root/list" || { echo "FAIL: the package lacks $path"; missing=1; }
     done
     outside=$(grep -v '^/usr/' "$root/list" | grep -vx '/' || true)
-    [ -z "$outside" ] || { echo "FAIL: installed outside /usr:" $outside; missing=1; }
+    [ -z "$outside" ] || { echo "FAIL: installed outside /usr: ${outside//$'\n'/ }"; missing=1; }
     [ "$missing" -eq 0 ] && echo "PASS: every file is in the package, all under /usr"
     exit "$missing"
     ;;

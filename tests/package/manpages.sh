@@ -29,5 +29,6 @@ while read -r option; do
     grep -qF -- "${option//-/\\-}" "$folder/armilo-cli.1" \
         || { echo "FAIL: armilo-cli.1 does not name $option"; failed=1; }
 done <"$work/options"
-[ "$failed" -eq 0 ] && echo "PASS: $(ls "$folder"/*.1 | wc -l) pages clean, every option named"
+pages=("$folder"/*.1)
+[ "$failed" -eq 0 ] && echo "PASS: ${#pages[@]} pages clean, every option named"
 exit "$failed"

@@ -58,14 +58,14 @@ noise=$(printf '%s\n' "$report" | awk -F'\t' '$2 == "noise" { print $1 ": " $3 }
 
 if [ -n "$ours" ]; then
   echo "memcheck.sh: errors or definite leaks that reach our code:"
-  echo "$ours" | sed 's/^/  /'
+  while IFS= read -r line; do echo "  $line"; done <<<"$ours"
   echo "full report: $xml"
   exit 1
 fi
 if [ -n "$noise" ]; then
   # Outside our code, but the suppression file should name it; say so without failing.
   echo "memcheck.sh: not suppressed, outside our code (consider memcheck.supp):"
-  echo "$noise" | sed 's/^/  /'
+  while IFS= read -r line; do echo "  $line"; done <<<"$noise"
 fi
 if [ "$status" -ne 0 ] && { [ "$status" -ne 99 ] || [ -z "$noise" ]; }; then
   echo "memcheck.sh: the program exited with status $status"

@@ -62,8 +62,8 @@ void RowSelection::deselect(int first, int last) {
             kept.push_back(run);
             continue;
         }
-        if (run.first < begin) kept.push_back({run.first, begin});
-        if (run.second > end) kept.push_back({end, run.second});
+        if (run.first < begin) kept.emplace_back(run.first, begin);
+        if (run.second > end) kept.emplace_back(end, run.second);
     }
     runs_ = std::move(kept);
 }

@@ -61,7 +61,8 @@ void ModeViewOpenTest::reportRowsOpenTheirMode() {
     QVERIFY(window_->findChild<ModeView*>() == nullptr);
     press("Baffiche");
     press("Bdiaton1");
-    armilo::ClickSession core;
+    armilo::CalculatorState coreState;
+    armilo::ClickSession core(coreState);
     core.pressShow();
     const auto modes = core.pressModes(0);
     const QString view = QStringLiteral("Voir ce mode");

@@ -35,7 +35,8 @@ std::optional<Found> FirstMode(const QString& what,
                                const std::function<bool(const SpelledMode&)>& wanted) {
     for (const armilo::CatalogueScale& scale : armilo::Catalogue()) {
         for (int tonic = 0; tonic < 7; ++tonic) {
-            armilo::ClickSession c;
+            armilo::CalculatorState state;
+            armilo::ClickSession c(state);
             c.clickTonic(tonic);
             c.clickFamily(scale.family, armilo::ItemIndexOf(scale));
             c.pressShow();

@@ -21,8 +21,10 @@ SoundControl::SoundControl(QWidget* window, const QList<EditBox*>& summaryBoxes,
     setObjectName(QStringLiteral("sound"));
     for (EditBox* box : summaryBoxes_) box->installEventFilter(this);
     connect(list_, &ReportList::contextMenuAboutToShow, this, &SoundControl::addListEntries);
+    // A double click plays a mode from its own row, not from its formula row.
     connect(list_, &ReportList::rowDoubleClicked, this, [this](int row) {
-        if (const auto mode = modeOfRow(row); mode && !list_->cell(row, 1).isEmpty()) play({*mode});
+        if (list_->modeOfRow(row).modeRow != row) return;
+        if (const auto mode = modeOfRow(row)) play({*mode});
     });
     // Escape that nothing in the window took stops the sound; the window's dialogs keep theirs.
     window_->installEventFilter(this);

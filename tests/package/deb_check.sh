@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Checks on the built .deb, one per CHECK:
-#   lintian   no error, and no warning beyond the kept ones below
+#   lintian   no error, no warning beyond the kept ones below, and no hardening tag at any level
+#   hardening every installed program and module: PIE, full RELRO with BIND_NOW, a stack
+#             protector, no RUNPATH
 #   contents  dpkg-deb -c lists every file the package must install
 #   cli       the unpacked armilo-cli runs from a temporary root
 #   window    the unpacked armilo passes the window's end-to-end check under Xvfb
@@ -31,7 +33,14 @@ lintian)
     unexpected=$(grep -E '^[WP]: ' "$root/tags" | awk '{print $3}' | sort -u |
                  grep -vxF -f <(printf '%s\n' "${kept_warnings[@]}" "") || true)
     [ -z "$unexpected" ] || { echo "FAIL: lintian warns: ${unexpected//$'\n'/ }"; exit 1; }
-    echo "PASS: lintian reports no error and no new warning"
+    # Built with dpkg-buildflags' hardening: lintian reports these even as information only.
+    # Not hardening-no-fortify-functions: the programs are compiled with _FORTIFY_SOURCE, but
+    # a call is only fortified where the compiler knows the buffer's size, and ours copy into
+    # containers whose size it does not know, so no __*_chk call is left for lintian to see.
+    hardening=$(grep -E '^[IWEP]: .* hardening-' "$root/tags" |
+                grep -v 'hardening-no-fortify-functions' || true)
+    [ -z "$hardening" ] || { echo "FAIL: lintian finds the hardening incomplete:"; echo "$hardening"; exit 1; }
+    echo "PASS: lintian reports no error, no new warning and no hardening tag"
     ;;
 contents)
     dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$root/list"
@@ -51,6 +60,27 @@ contents)
     [ -z "$outside" ] || { echo "FAIL: installed outside /usr: ${outside//$'\n'/ }"; missing=1; }
     [ "$missing" -eq 0 ] && echo "PASS: every file is in the package, all under /usr"
     exit "$missing"
+    ;;
+hardening)
+    unpack
+    failed=0
+    count=0
+    while read -r file; do
+        [[ "$(file -b "$file")" == ELF* ]] || continue
+        count=$((count + 1))
+        name=${file#"$root"}
+        dynamic=$(readelf -dW "$file")
+        headers=$(readelf -lW "$file")
+        grep -qE 'RUNPATH|RPATH' <<<"$dynamic" && { echo "FAIL: $name has a RUNPATH"; failed=1; }
+        grep -q 'GNU_RELRO' <<<"$headers" || { echo "FAIL: $name has no RELRO"; failed=1; }
+        grep -qE 'BIND_NOW|FLAGS.*NOW' <<<"$dynamic" || { echo "FAIL: $name not BIND_NOW"; failed=1; }
+        grep -q 'Type: *DYN' <<<"$(readelf -hW "$file")" || { echo "FAIL: $name is not PIE"; failed=1; }
+        symbols=$(readelf -sW --dyn-syms "$file")
+        grep -q '__stack_chk_fail' <<<"$symbols" || { echo "FAIL: $name has no stack protector"; failed=1; }
+    done < <(find "$root/usr" -type f)
+    [ "$count" -ge 3 ] || { echo "FAIL: only $count programs in the package"; failed=1; }
+    [ "$failed" -eq 0 ] && echo "PASS: $count programs: PIE, full RELRO, BIND_NOW, stack protector, no RUNPATH"
+    exit "$failed"
     ;;
 cli)
     unpack

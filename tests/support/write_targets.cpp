@@ -139,11 +139,11 @@ WriteTarget::WriteTarget(TargetKind kind, const std::string& folder)
         case TargetKind::LinkToFile:
             landsIn_ = folder + "/named.mid";
             earlier_ = kEarlier;
-            symlink("named.mid", path_.c_str());
+            if (symlink("named.mid", path_.c_str()) != 0) skip_ = "symlink failed";
             break;
         case TargetKind::DanglingLink:
             landsIn_ = folder + "/named.mid";
-            symlink("named.mid", path_.c_str());
+            if (symlink("named.mid", path_.c_str()) != 0) skip_ = "symlink failed";
             break;
         case TargetKind::Fifo: {
             mkfifo(path_.c_str(), 0600);

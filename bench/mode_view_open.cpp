@@ -1,0 +1,75 @@
+// « Voir ce mode » opening, in one fresh process: a bare dialog (a label and a button) shown and
+// painted, the reference; then the view's first open, which loads the music font and builds its
+// glyphs; then a later open of another mode in the same window. Each painted before the clock
+// stops. Prints "dialog_us first_us later_us"; bench/mode_view runs it in many processes.
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cstdio>
+
+#include "mode_view.h"
+#include "mode_view_control.h"
+#include "session/click_session.h"
+
+namespace {
+
+template <typename Open>
+double Microseconds(Open open) {
+    QElapsedTimer timer;
+    timer.start();
+    open();
+    return static_cast<double>(timer.nsecsElapsed()) / 1000.0;
+}
+
+void Painted(QWidget& widget) {
+    widget.show();
+    QCoreApplication::processEvents();
+    widget.repaint();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    // The toolkit's first-use costs (style, fonts, the platform, a label's and a button's first
+    // drawing) go to a widget nobody times, so the dialog and the view start alike.
+    QWidget warm;
+    auto* warmLayout = new QVBoxLayout(&warm);
+    warmLayout->addWidget(new QLabel(QStringLiteral("Armilo"), &warm));
+    warmLayout->addWidget(new QPushButton(QStringLiteral("OK"), &warm));
+    warm.resize(200, 100);
+    Painted(warm);
+
+    armilo::CalculatorState state;
+    armilo::ClickSession session(state);
+    session.clickTonic(1);
+    session.clickFamily(1, 0);
+    session.pressShow();
+    const std::vector<armilo::SpelledMode> modes = session.pressModes(1);
+    if (modes.size() != 7) return 1;
+
+    QDialog dialog;
+    const double dialogUs = Microseconds([&] {
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(new QLabel(QStringLiteral("Tonale n° 02, mode III sur ré"), &dialog));
+        layout->addWidget(new QPushButton(QStringLiteral("Fermer"), &dialog));
+        dialog.resize(940, 540);
+        Painted(dialog);
+    });
+
+    std::unique_ptr<armilo::ui::ModeView> view;
+    const double firstUs = Microseconds([&] {
+        view = std::make_unique<armilo::ui::ModeView>(nullptr, nullptr);
+        view->showSubject({QStringLiteral("Tonale n° 02"), modes, 2});
+        Painted(*view);
+    });
+    const double laterUs = Microseconds([&] {
+        view->showSubject({QStringLiteral("Tonale n° 02"), modes, 5});
+        Painted(*view);
+    });
+    std::printf("%.1f %.1f %.1f\n", dialogUs, firstUs, laterUs);
+    return 0;
+}

@@ -58,6 +58,12 @@ constexpr auto kOptions = std::to_array<OptionEntry>({
      "avec --tsv : les en-têtes des colonnes en première ligne, une fois pour le tableau, une "
      "fois pour --find",
      std::nullopt, &Request::header},
+    {"--chords", "", ValueKind::None, "", HelpSection::Format,
+     "chaque --table affiche, au lieu de ses lignes, les accords du premier mode du bloc (le "
+     "mode choisi), un degré par ligne : la triade et l'accord de septième, leurs notes et leurs "
+     "noms ; avec --tsv, sept cellules : degré, triade, ses notes, son nom, septième, ses notes, "
+     "son nom ; avec --header, leurs en-têtes d'abord",
+     std::nullopt, &Request::chords},
     {"--midi", "", ValueKind::File, "FICHIER", HelpSection::Sound,
      "l'écrit en fichier MIDI standard", std::nullopt, nullptr, &Request::midiPath},
     {"--wav", "", ValueKind::File, "FICHIER", HelpSection::Sound,
@@ -363,6 +369,11 @@ ParseResult ParseArguments(std::span<const std::string> args) {
 
     if (request.header && !request.tsv)
         errors.emplace_back("« --header » va avec « --tsv » : il manque « --tsv »");
+    if (request.chords &&
+        std::none_of(request.actions.begin(), request.actions.end(),
+                     [](const Action& a) { return a.kind == ActionKind::Table; })) {
+        errors.push_back("--chords donne les accords d'un bloc de --table : il manque un --table");
+    }
     if (!printsSomething) request.actions.push_back({ActionKind::Show});
     CheckSoundOptions(request, errors);
     CheckScoreOptions(request, errors);

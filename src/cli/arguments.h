@@ -29,6 +29,7 @@ struct Request {
     bool version = false;
     bool tsv = false;
     bool header = false;   // with tsv: the column captions before the first table row
+    bool chords = false;   // each --table prints its first mode's chords instead of its rows
     std::string midiPath;  // --midi, --wav: files for the last --table block
     std::string wavPath;
     std::string musicXmlPath;     // --musicxml: the score of the last --table block

@@ -12,6 +12,7 @@
 #include "session/click_session.h"
 #include "session/empty_table_reason.h"
 #include "sound_output.h"
+#include "spelling/chords.h"
 #include "spelling/notation.h"
 #include "spelling/scale_search.h"
 #include "table_text.h"
@@ -64,6 +65,31 @@ std::string TableHeading(const ClickSession& session, int family,
     const auto f = static_cast<std::size_t>(family);
     return BlockHeading(Families()[f].name, session.state().ScaleLabels[f],
                         CharAt(LetterOrder, modes.front().notes[0].letter + 1));
+}
+
+// The chords of a block's first mode, the mode chosen, one line a degree.
+void PrintChords(std::ostream& out, std::ostream& err, const std::vector<SpelledMode>& block,
+                 const Request& request, bool& headerShown) {
+    if (block.empty()) return;  // the table's own remark said why
+    if (!block.front().spelled) {
+        err << kProgram << ": remarque : --chords : le mode " << block.front().name
+            << " n'a pas de notes au dernier « 4: Afficher les gammes » : pas d'accords\n";
+        return;
+    }
+    std::vector<std::vector<std::string>> rows;
+    for (const DegreeChords& degree : ModeChords(block.front().notes)) {
+        const auto cells = ChordCells(degree, ChordSpelling::Ascii);
+        rows.emplace_back(cells.begin(), cells.end());
+    }
+    const std::vector<std::string> captions(kChordCaptions.begin(), kChordCaptions.end());
+    if (request.tsv) {
+        const bool withHeader = request.header && !headerShown;
+        out << CellsTsv(withHeader ? captions : std::vector<std::string>(), rows);
+    } else {
+        rows.insert(rows.begin(), captions);
+        out << AlignedLines(rows);
+    }
+    headerShown = true;
 }
 
 }  // namespace
@@ -124,7 +150,9 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
                                     << (reason == kNoSummaryYet ? " (voir --summary)" : "") << '\n';
                             }
                         }
-                        if (request.tsv) {
+                        if (request.chords) {
+                            PrintChords(out, err, lastBlock.modes, request, headerShown);
+                        } else if (request.tsv) {
                             out << ReportTsv(rows, request.header && !rows.empty() && !headerShown);
                         } else {
                             if (!rows.empty() && !headerShown) out << AlignedHeader() << '\n';

@@ -142,6 +142,7 @@ std::string HelpPage() {
              "armilo-cli --tonic D --mode III --scale \"02 -2..\" --show --table tonale",
              "armilo-cli --show --table 1 --tsv",
              "armilo-cli --tonic D --scale 02 --summary --table tonale --tsv --header",
+             "armilo-cli --tonic D --scale 02 --summary --table tonale --chords",
              "armilo-cli --tonic D --scale 2 --summary --table tonale --wav modes.wav --play",
              "armilo-cli --tonic D --scale 2 --summary --table 2 --musicxml modes.musicxml",
              "armilo-cli --list",

@@ -63,4 +63,26 @@ std::string AlignedLine(const ReportRow& row) {
     return Aligned(std::vector<std::string_view>(texts.begin(), texts.end()), false);
 }
 
+std::string AlignedLines(const std::vector<std::vector<std::string>>& lines) {
+    std::vector<std::size_t> widths;
+    for (const auto& line : lines) {
+        if (widths.size() < line.size()) widths.resize(line.size());
+        for (std::size_t c = 0; c < line.size(); ++c) {
+            widths[c] = std::max(widths[c], CharacterCount(line[c]));
+        }
+    }
+    std::string text;
+    for (const auto& line : lines) {
+        std::string padded;
+        for (std::size_t c = 0; c < line.size(); ++c) {
+            if (c > 0) padded += kGap;
+            padded += line[c];
+            padded.append(widths[c] - CharacterCount(line[c]), ' ');
+        }
+        padded.erase(padded.find_last_not_of(' ') + 1);
+        text += padded + '\n';
+    }
+    return text;
+}
+
 }  // namespace armilo::cli

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "spelling/mode_table.h"
 
@@ -14,5 +15,9 @@ std::size_t CharacterCount(std::string_view utf8);
 // The ten column headers, and a row's cells padded to the same widths; no trailing blanks.
 std::string AlignedHeader();
 std::string AlignedLine(const ReportRow& row);
+
+// Lines of cells, each cell padded to the widest of its column, two blanks between columns; one
+// '\n' after each line and no trailing blanks.
+std::string AlignedLines(const std::vector<std::vector<std::string>>& lines);
 
 }  // namespace armilo::cli

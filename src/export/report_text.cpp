@@ -161,4 +161,38 @@ std::string ReportHtml(std::span<const ReportRow> rows) {
     return text;
 }
 
+namespace {
+
+// `cells` handed to `cell` in order.
+template <typename Cells>
+auto EachOf(const Cells& cells) {
+    return [&cells](auto cell) {
+        for (const std::string& text : cells) cell(std::string_view(text));
+    };
+}
+
+}  // namespace
+
+std::string CellsTsv(std::span<const std::string> header,
+                     std::span<const std::vector<std::string>> rows) {
+    std::string text;
+    if (!header.empty()) AppendLine(text, ReportTextFormat::Tsv, EachOf(header), true);
+    for (const auto& row : rows) AppendLine(text, ReportTextFormat::Tsv, EachOf(row), false);
+    return text;
+}
+
+std::string CellsHtml(std::span<const std::string> header,
+                      std::span<const std::vector<std::string>> rows) {
+    // The same fragment as the report's, cells marked as text the same way.
+    std::string text =
+        "<meta charset=\"utf-8\">\n"
+        "<style>td,th{mso-number-format:\"\\@\"}</style>\n"
+        "<table style=\"white-space:pre\">\n<thead>\n";
+    AppendLine(text, ReportTextFormat::Html, EachOf(header), true);
+    text += "</thead>\n<tbody>\n";
+    for (const auto& row : rows) AppendLine(text, ReportTextFormat::Html, EachOf(row), false);
+    text += "</tbody>\n</table>\n";
+    return text;
+}
+
 }  // namespace armilo

@@ -56,4 +56,11 @@ std::string ReportCsv(std::span<const ReportRow> rows, bool withHeader);
 // form a spreadsheet does not trim.
 std::string ReportHtml(std::span<const ReportRow> rows);
 
+// Lists other than the report (a mode's chords): rows of cells as TSV lines, with `header`
+// first unless it is empty, and as the same HTML table under `header`.
+std::string CellsTsv(std::span<const std::string> header,
+                     std::span<const std::vector<std::string>> rows);
+std::string CellsHtml(std::span<const std::string> header,
+                      std::span<const std::vector<std::string>> rows);
+
 }  // namespace armilo

@@ -218,4 +218,21 @@ std::string TriadNumeral(const Chord& triad, int degree) {
     return numeral;
 }
 
+std::array<std::string, 7> ChordCells(const DegreeChords& chords, ChordSpelling spelling) {
+    const bool french = spelling == ChordSpelling::French;
+    const auto symbol = [french](const Chord& c) {
+        return french ? ChordFrenchSymbol(c) : ChordAsciiSymbol(c);
+    };
+    const auto notes = [french](const Chord& c) {
+        return french ? ChordFrenchNotes(c) : ChordNoteTexts(c);
+    };
+    return {french ? TriadNumeral(chords.triad, chords.degree) : DegreeNumeral(chords.degree),
+            symbol(chords.triad),
+            notes(chords.triad),
+            ChordName(chords.triad),
+            symbol(chords.seventh),
+            notes(chords.seventh),
+            ChordName(chords.seventh)};
+}
+
 }  // namespace armilo

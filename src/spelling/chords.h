@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "spelling/notation.h"
 
@@ -80,5 +81,22 @@ std::string DegreeNumeral(int degree);
 // case for a narrower one, then "°" for a fifth below perfect and "+" above: "ii", "vii°",
 // "III+".
 std::string TriadNumeral(const Chord& triad, int degree);
+
+// The seven columns of a mode's chord list, one row a degree.
+inline constexpr std::array<std::string_view, 7> kChordCaptions = {"degré",
+                                                                   "triade",
+                                                                   "notes de la triade",
+                                                                   "nom de la triade",
+                                                                   "septième",
+                                                                   "notes de la septième",
+                                                                   "nom de la septième"};
+
+// How a chord list writes its notes: ASCII letters and the table's signs for scripts, or French
+// fixed-do with the music signs for people.
+enum class ChordSpelling { Ascii, French };
+
+// One degree's row of the list: for scripts "V", "A(3M 5d)", "A +C -E", name, "A(3M 5d 7m)",
+// "A +C -E G", name; for people "V°", "la(3M 5d)", "la do♯ mi♭", ... with the same names.
+std::array<std::string, 7> ChordCells(const DegreeChords& chords, ChordSpelling spelling);
 
 }  // namespace armilo

@@ -348,6 +348,52 @@ const Example kExamples[] = {
      "",
      "armilo-cli: tonique inconnue « H » (attendu : C D E F G A B)" + kSeeHelp +
          "armilo-cli: mode inconnu « 8 »" + kExpectedMode + ")" + kSeeHelp},
+    // D Eb F# G A B C#, mode I of « 02 -2.. »: on Eb the augmented triad, on C# the
+    // diminished third over the diminished fifth. Captions once, before the first block.
+    {"ChordsOfTheChosenModeInSevenCells",
+     {"--tonic", "D", "--scale", "02", "--summary", "--table", "tonale", "--chords", "--tsv",
+      "--header", "--mode", "V", "--table", "2"},
+     0,
+     Lines({"degré\ttriade\tnotes de la triade\tnom de la triade\tseptième\tnotes de la "
+            "septième\tnom de la septième",
+            "I\tD\tD +F A\tparfait majeur\tDmaj7\tD +F A +C\tseptième majeure",
+            "II\tEbaug\t-E G B\tquinte augmentée\tEbaugMaj7\t-E G B D\taugmenté septième "
+            "majeure",
+            "III\tF#m\t+F A +C\tparfait mineur\tF#(3m 5J 7d)\t+F A +C -E\ttierce mineure, "
+            "quinte juste, septième diminuée",
+            "IV\tG\tG B D\tparfait majeur\tGmaj7\tG B D +F\tseptième majeure",
+            "V\tA(3M 5d)\tA +C -E\ttierce majeure, quinte diminuée\tA(3M 5d 7m)\tA +C -E "
+            "G\ttierce majeure, quinte diminuée, septième mineure",
+            "VI\tBm\tB D +F\tparfait mineur\tBm7\tB D +F A\tmineur septième",
+            "VII\tC#(3d 5d)\t+C -E G\ttierce diminuée, quinte diminuée\tC#(3d 5d 7m)\t+C -E "
+            "G B\ttierce diminuée, quinte diminuée, septième mineure",
+            // A mode chosen after the summary renames the block's first row but keeps its
+            // notes, and the chords follow the notes, as the table does.
+            "I\tD\tD +F A\tparfait majeur\tDmaj7\tD +F A +C\tseptième majeure",
+            "II\tEbaug\t-E G B\tquinte augmentée\tEbaugMaj7\t-E G B D\taugmenté septième "
+            "majeure",
+            "III\tF#m\t+F A +C\tparfait mineur\tF#(3m 5J 7d)\t+F A +C -E\ttierce mineure, "
+            "quinte juste, septième diminuée",
+            "IV\tG\tG B D\tparfait majeur\tGmaj7\tG B D +F\tseptième majeure",
+            "V\tA(3M 5d)\tA +C -E\ttierce majeure, quinte diminuée\tA(3M 5d 7m)\tA +C -E "
+            "G\ttierce majeure, quinte diminuée, septième mineure",
+            "VI\tBm\tB D +F\tparfait mineur\tBm7\tB D +F A\tmineur septième",
+            "VII\tC#(3d 5d)\t+C -E G\ttierce diminuée, quinte diminuée\tC#(3d 5d 7m)\t+C -E "
+            "G B\ttierce diminuée, quinte diminuée, septième mineure"}),
+     ""},
+    {"ChordsWithoutATable",
+     {"--show", "--chords"},
+     2,
+     "",
+     "armilo-cli: --chords donne les accords d'un bloc de --table : il manque un --table" +
+         kSeeHelp},
+    {"ChordsOfABlockWithNothingToShow",
+     {"--table", "tonale", "--summary", "--scale", "2", "--table", "tonale", "--chords"},
+     0,
+     "",
+     kNoSummaryNote +
+         "armilo-cli: remarque : --chords : le mode I n'a pas de notes au dernier « 4: Afficher "
+         "les gammes » : pas d'accords\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(CliRun, CliExamples, testing::ValuesIn(kExamples),
@@ -390,6 +436,42 @@ TEST(CliRun, AlignedDegreesStayInTheirColumns) {
             EXPECT_EQ(words[d].first, cell.substr(cell.find_first_not_of(' '))) << line;
             EXPECT_EQ(words[d].second, ends[d]) << line;
         }
+    }
+}
+
+// The aligned chord lines are the TSV cells, each column starting where its caption does.
+TEST(CliRun, AlignedChordsAreTheTsvCellsInColumns) {
+    for (const char* tonic : {"C", "F", "B"}) {
+        const std::vector<std::string> args = {"--tonic",   tonic,     "--scale", "66",
+                                               "--summary", "--table", "domine",  "--chords"};
+        std::vector<std::string> tsvArgs = args;
+        tsvArgs.insert(tsvArgs.end(), {"--tsv", "--header"});
+        const Outcome aligned = RunCli(args);
+        const Outcome tsv = RunCli(tsvArgs);
+        ASSERT_EQ(aligned.status, 0);
+        std::istringstream alignedLines(aligned.out), tsvLines(tsv.out);
+        std::string a, t;
+        std::vector<std::size_t> captionStarts;
+        std::size_t lines = 0;
+        while (std::getline(tsvLines, t)) {
+            ASSERT_TRUE(std::getline(alignedLines, a));
+            ++lines;
+            // No cell holds two blanks in a row, so two blanks or more part two cells.
+            std::string cells;
+            std::vector<std::size_t> starts;
+            for (std::size_t at = 0; at < a.size();) {
+                const std::size_t gap = a.find("  ", at);
+                if (!starts.empty()) cells += '\t';
+                starts.push_back(armilo::cli::CharacterCount(a.substr(0, at)));
+                cells += a.substr(at, gap - at);
+                at = gap == std::string::npos ? a.size() : a.find_first_not_of(' ', gap);
+            }
+            EXPECT_EQ(cells, t);
+            if (captionStarts.empty()) captionStarts = starts;
+            EXPECT_EQ(starts, captionStarts) << a;
+        }
+        EXPECT_EQ(lines, 8u);
+        EXPECT_FALSE(std::getline(alignedLines, a));
     }
 }
 

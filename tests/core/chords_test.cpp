@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "selection/catalogue.h"
+#include "sound/chord_sound.h"
 #include "spelling/note_names.h"
 #include "spelling/spelling.h"
 
@@ -243,3 +244,35 @@ TEST(ChordInterval, NamesAndSymbolsPastTheUsualQualities) {
 
 }  // namespace
 }  // namespace armilo
+
+namespace armilo::sound {
+namespace {
+
+TEST(ChordSound, PitchesGoUpFromTheRootInOctaveFour) {
+    const struct {
+        std::string_view pattern;
+        int mode, tonic, degree;
+        std::vector<int> seventh;
+    } table[] = {
+        // C# Eb G B: C#4 = 61, then up.
+        {"0201110", 1, 2, 7, {61, 63, 67, 71}},
+        // B# D F# A on « 03 +2.. » from A (A B# C# D E F# G#): the letter B keeps the root in
+        // octave 4 though it sounds as C5; the letters after it pass to octave 5.
+        {"2001110", 1, 6, 2, {72, 74, 78, 81}},
+        // C Ebb Gbbb Bbbbbb from « 66 o45x »: four notes within a tritone.
+        {"0005000", 5, 1, 1, {60, 62, 64, 66}},
+    };
+    for (const auto& row : table) {
+        const auto chords = ModeChords(SpellDegrees(row.pattern, row.mode, row.tonic));
+        const Chord& seventh = chords[static_cast<std::size_t>(row.degree - 1)].seventh;
+        EXPECT_EQ(ChordPitches(seventh), row.seventh) << ChordAsciiSymbol(seventh);
+    }
+    const std::vector<int> pitches = {60, 64, 67};
+    const std::vector<TimedNote> expected = {
+        {60, 0, 960},    {64, 0, 960},    {67, 0, 960},  // together for two quarters
+        {60, 1440, 480}, {64, 1920, 480}, {67, 2400, 480}};
+    EXPECT_EQ(ChordSequence(pitches), expected);
+}
+
+}  // namespace
+}  // namespace armilo::sound

@@ -179,7 +179,9 @@ std::string ChordAsciiSymbol(const Chord& chord) {
 }
 
 std::string ChordFrenchSymbol(const Chord& chord) {
-    return FrenchName(chord.notes[0]) + ChordQualityMusicSymbol(chord);
+    // A syllable runs into a quality written in letters (« rém »): a blank keeps them apart.
+    const std::string quality = ChordQualityMusicSymbol(chord);
+    return FrenchName(chord.notes[0]) + (quality.empty() ? "" : " " + quality);
 }
 
 std::string ChordNoteTexts(const Chord& chord) {

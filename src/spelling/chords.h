@@ -66,7 +66,7 @@ std::string ChordQualitySymbol(const Chord& chord);
 std::string ChordQualityMusicSymbol(const Chord& chord);
 // The root in ASCII, then the quality: "Eb", "F##m7", "Cbbbbb(3d 5d)".
 std::string ChordAsciiSymbol(const Chord& chord);
-// The root in French fixed-do, then the quality: "mi♭", "fa𝄪m7", "si♭m7♭5".
+// The root in French fixed-do, then a blank and the quality: "mi♭", "fa𝄪 m7", "si♭ m7♭5".
 std::string ChordFrenchSymbol(const Chord& chord);
 
 // The chord's notes as the tables write them, without the blank before a natural letter, one
@@ -96,7 +96,7 @@ inline constexpr std::array<std::string_view, 7> kChordCaptions = {"degré",
 enum class ChordSpelling { Ascii, French };
 
 // One degree's row of the list: for scripts "V", "A(3M 5d)", "A +C -E", name, "A(3M 5d 7m)",
-// "A +C -E G", name; for people "V°", "la(3M 5d)", "la do♯ mi♭", ... with the same names.
+// "A +C -E G", name; for people "V°", "la (3M 5d)", "la do♯ mi♭", ... with the same names.
 std::array<std::string, 7> ChordCells(const DegreeChords& chords, ChordSpelling spelling);
 
 }  // namespace armilo

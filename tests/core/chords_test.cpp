@@ -98,25 +98,25 @@ TEST(ModeChords, NamesNotesAndFrenchSymbols) {
         int mode, tonic, degree;
         std::string_view triadName, seventhName, seventhNotes, frenchSymbol;
     } table[] = {
-        {kMajor, 1, C, 1, "parfait majeur", "septième majeure", "C E G B", "domaj7"},
-        {kMajor, 1, C, 2, "parfait mineur", "mineur septième", "D F A C", "rém7"},
-        {kMajor, 1, C, 5, "parfait majeur", "septième de dominante", "G B D F", "sol7"},
-        {kMajor, 1, C, 7, "quinte diminuée", "demi-diminué", "B D F A", "sim7♭5"},
+        {kMajor, 1, C, 1, "parfait majeur", "septième majeure", "C E G B", "do maj7"},
+        {kMajor, 1, C, 2, "parfait mineur", "mineur septième", "D F A C", "ré m7"},
+        {kMajor, 1, C, 5, "parfait majeur", "septième de dominante", "G B D F", "sol 7"},
+        {kMajor, 1, C, 7, "quinte diminuée", "demi-diminué", "B D F A", "si m7♭5"},
         {kHarmonicMinor, 1, A, 1, "parfait mineur", "mineur septième majeure", "A C E +G",
-         "lamMaj7"},
+         "la mMaj7"},
         {kHarmonicMinor, 1, A, 3, "quinte augmentée", "augmenté septième majeure", "C E +G B",
-         "doaugMaj7"},
-        {kHarmonicMinor, 1, A, 7, "quinte diminuée", "septième diminuée", "+G B D F", "sol♯dim7"},
+         "do augMaj7"},
+        {kHarmonicMinor, 1, A, 7, "quinte diminuée", "septième diminuée", "+G B D F", "sol♯ dim7"},
         {kScale02, 1, D, 3, "parfait mineur", "tierce mineure, quinte juste, septième diminuée",
-         "+F A +C -E", "fa♯(3m 5J 7d)"},
+         "+F A +C -E", "fa♯ (3m 5J 7d)"},
         {kScale02, 1, D, 7, "tierce diminuée, quinte diminuée",
-         "tierce diminuée, quinte diminuée, septième mineure", "+C -E G B", "do♯(3d 5d 7m)"},
+         "tierce diminuée, quinte diminuée, septième mineure", "+C -E G B", "do♯ (3d 5d 7m)"},
         {kScale66, 4, E, 1, "tierce triplement augmentée, quinte doublement augmentée",
          "tierce triplement augmentée, quinte doublement augmentée, septième majeure",
-         "E +^G xB +D", "mi(3AAA 5AA 7M)"},
+         "E +^G xB +D", "mi (3AAA 5AA 7M)"},
         {kScale66, 5, C, 1, "tierce diminuée, quinte triplement diminuée",
          "tierce diminuée, quinte triplement diminuée, septième quadruplement diminuée",
-         "C oE *G o*B", "do(3d 5ddd 7dddd)"},
+         "C oE *G o*B", "do (3d 5ddd 7dddd)"},
     };
     for (const auto& row : table) {
         const auto chords = ModeChords(SpellDegrees(row.pattern, row.mode, row.tonic));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "accessible_names.h"
+#include "chords_window.h"
 #include "gammes_layout.h"
 #include "mode_view_control.h"
 #include "report_list/report_list.h"
@@ -217,11 +218,15 @@ TGammes::TGammes(armilo::CalculatorState& state, QWidget* parent)
     new armilo::ui::FormScroller(this, QSize(controls.right() + 1 + controls.left(),
                                              controls.bottom() + 1 + controls.left()));
     AddSheetKeys(PCgamma);
+    // « Accords de ce mode » in the list's menu, above the sound entries; its window is made on
+    // first use.
+    auto* chords = new armilo::ui::ChordsControl(this, ListView1);
     // Context menus, double click and Escape for hearing modes; nothing loads until a play.
     auto* sound = new armilo::ui::SoundControl(
         this, {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}, ListView1);
     // « Voir ce mode » and « Voir la gamme »; the view is made on the first open.
     new armilo::ui::ModeViewControl(this, ListView1, sound);
+    chords->setSound(sound);
     // « Exporter en MusicXML… » beside the MIDI export in the report list's menu.
     new armilo::ui::ScoreExport(this, ListView1);
     // Ctrl+F and « Chercher une gamme… » last in the menus; the search window comes on first use.

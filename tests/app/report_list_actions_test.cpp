@@ -274,9 +274,10 @@ void ReportListActionsTest::menuEntriesFollowTheList_data() {
     QTest::addColumn<QList<bool>>("enabled");
     QTest::newRow("empty list") << false << false << QList<bool>{false, false, false, false, true};
     QTest::newRow("rows, none selected")
-        << true << false << QList<bool>{false, true, true, true, true, true, true, true, true};
+        << true << false
+        << QList<bool>{false, true, true, true, true, true, true, true, true, true};
     QTest::newRow("a row selected")
-        << true << true << QList<bool>{true, true, true, true, true, true, true, true, true};
+        << true << true << QList<bool>{true, true, true, true, true, true, true, true, true, true};
 }
 
 void ReportListActionsTest::menuEntriesFollowTheList() {
@@ -296,9 +297,11 @@ void ReportListActionsTest::menuEntriesFollowTheList() {
     }
     QStringList expected{"Copier", "Tout sélectionner", "Enregistrer le tableau sous…",
                          "Effacer le tableau"};
-    // The current row is a mode's: its view, the sound entries and the score export follow.
+    // The current row is a mode's: its chords, its view, the sound entries and the score export
+    // follow.
     if (withRows)
-        expected << "Voir ce mode"
+        expected << "&Accords de ce mode"
+                 << "Voir ce mode"
                  << "Écouter ce mode"
                  << "Exporter en MIDI…"
                  << "Exporter en MusicXML…";

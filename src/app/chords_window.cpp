@@ -140,8 +140,7 @@ void ChordsControl::addListEntry(QMenu* menu, int row) {
     const ModeInBlock mode = list_->modeOfRow(row);
     if (mode.mode == nullptr || !mode.mode->spelled) return;
     if (!menu->actions().isEmpty()) menu->addSeparator();
-    // The mnemonic lets the keyboard pick it wherever other entries come to stand.
-    menu->addAction(QStringLiteral("&Accords de ce mode"), this, [this, row] { openForRow(row); });
+    menu->addAction(QStringLiteral("Accords de ce mode"), this, [this, row] { openForRow(row); });
 }
 
 void ChordsControl::openForRow(int row) {

@@ -27,6 +27,7 @@ constexpr Entry kTableMenu[] = {
     {"Tout sélectionner", "sélectionne toutes les lignes (Ctrl+A)"},
     {"Enregistrer le tableau sous…", "enregistre toutes les lignes en CSV ou en TSV"},
     {"Effacer le tableau", "vide le tableau (choix et cases restent)"},
+    {"Accords de ce mode", "triade et septième de chaque degré du mode, à écouter d'un clic"},
     {"Voir ce mode", "le mode sur une portée et un clavier, en français (Entrée)"},
     {"Écouter ce mode", "joue le mode de la ligne"},
     {"Exporter en MIDI…", "les modes sélectionnés (ou le bloc) en MIDI"},

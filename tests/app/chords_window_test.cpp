@@ -30,8 +30,8 @@ using namespace armilo::ui_test;
 
 namespace {
 
-const QString kEntry = QStringLiteral("&Accords de ce mode");  // « a » picks it
-const QString kTitle = QStringLiteral("Accords de ce mode");
+const QString kEntry = QStringLiteral("Accords de ce mode");
+const QString kTitle = kEntry;
 
 QStringList Texts(const QMenu* menu) {
     QStringList texts;

@@ -300,7 +300,7 @@ void ReportListActionsTest::menuEntriesFollowTheList() {
     // The current row is a mode's: its chords, its view, the sound entries and the score export
     // follow.
     if (withRows)
-        expected << "&Accords de ce mode"
+        expected << "Accords de ce mode"
                  << "Voir ce mode"
                  << "Écouter ce mode"
                  << "Exporter en MIDI…"

@@ -37,8 +37,9 @@ xdotool key Menu
 wait_for 10 sh -c "[ \$(xdotool search --onlyvisible --class armilo | wc -l) -gt $before ]" \
     || { echo "FAIL: no context menu"; exit 1; }
 import -window root "$artefacts/chords-list-menu.png"
-# « a », the entry's mnemonic, picks « Accords de ce mode ».
-xdotool key a
+# The list's own four entries (a row is selected, so all are on offer), then « Accords de ce
+# mode ».
+xdotool key Down Down Down Down Down Return
 chords_window=
 for _ in $(seq 100); do
     chords_window=$(find_window 'Accords de ce mode')
@@ -66,15 +67,16 @@ check() {
 # The list starts on degree I's triad: six rows down is degree VII's.
 record_start "$WORK/triad.wav"
 xdotool key Down Down Down Down Down Down Return
-# Two quarters together, a quarter rest, three quarters, and the release.
-sleep 5
+# The synthesiser's first load, two quarters together, a quarter rest, three quarters, and the
+# release.
+sleep 7
 record_stop
 check triad "$triad"
 
 # Three cells to the right, the same degree's seventh chord.
 record_start "$WORK/seventh.wav"
 xdotool key Right Right Right Return
-sleep 5.6
+sleep 6
 record_stop
 check seventh "$seventh"
 

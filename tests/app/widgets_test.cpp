@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "report_list/report_list.h"
+#include "report_list/row_selection.h"
 #include "widgets/push_button.h"
 #include "widgets/radio_group.h"
 
@@ -23,6 +24,8 @@ class WidgetsTest : public QObject {
   private slots:
     void radioGroupRaisesOnlyForAChangedPick();
     void accessibleActionsDoWhatAClickDoes();
+    void rowSelectionKeepsExactRuns_data();
+    void rowSelectionKeepsExactRuns();
     void reportListKeepsEveryCell();
     void reportListShowsEachNewBlock();
     void reportListPaintsTheRowsInView();
@@ -104,6 +107,49 @@ void WidgetsTest::accessibleActionsDoWhatAClickDoes() {
     QTRY_COMPARE(presses.count(), 1);
     QTest::qWait(300);  // the press shows for a moment, then clicks; once
     QCOMPARE(presses.count(), 1);
+}
+
+using Runs = QList<QPair<int, int>>;
+
+void WidgetsTest::rowSelectionKeepsExactRuns_data() {
+    // Steps: "s3-5" selects rows 3..5, "d4-4" deselects, "t7" toggles; runs are [first, end).
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<Runs>("runs");
+    QTest::newRow("touching runs merge") << QStringList{"s0-2", "s3-4"} << Runs{{0, 5}};
+    QTest::newRow("apart by one stay two") << QStringList{"s0-2", "s4-4"} << Runs{{0, 3}, {4, 5}};
+    QTest::newRow("a span bridging two runs")
+        << QStringList{"s0-1", "s5-6", "s9-9", "s2-5"} << Runs{{0, 7}, {9, 10}};
+    QTest::newRow("given backwards") << QStringList{"s6-2"} << Runs{{2, 7}};
+    QTest::newRow("deselecting a middle splits")
+        << QStringList{"s0-9", "d4-5"} << Runs{{0, 4}, {6, 10}};
+    QTest::newRow("deselecting across runs")
+        << QStringList{"s0-2", "s5-7", "d2-5"} << Runs{{0, 2}, {6, 8}};
+    QTest::newRow("toggling an edge off") << QStringList{"s3-6", "t6", "t3"} << Runs{{4, 6}};
+    QTest::newRow("toggling beside an edge joins")
+        << QStringList{"s3-6", "t7", "t2"} << Runs{{2, 8}};
+    QTest::newRow("toggling the gap between two runs")
+        << QStringList{"s0-2", "s4-5", "t3"} << Runs{{0, 6}};
+    QTest::newRow("toggling a lone row off leaves nothing") << QStringList{"t4", "t4"} << Runs{};
+}
+
+void WidgetsTest::rowSelectionKeepsExactRuns() {
+    QFETCH(QStringList, steps);
+    QFETCH(Runs, runs);
+    armilo::ui::RowSelection selection;
+    for (const QString& step : steps) {
+        const QStringList rows = step.mid(1).split('-');
+        const int first = rows[0].toInt();
+        const int last = rows.value(1, rows[0]).toInt();
+        if (step[0] == 's') selection.select(first, last);
+        if (step[0] == 'd') selection.deselect(first, last);
+        if (step[0] == 't') selection.toggle(first);
+    }
+    Runs got;
+    for (const auto& [first, end] : selection.runs()) got.push_back({first, end});
+    QCOMPARE(got, runs);
+    int count = 0;
+    for (const auto& [first, end] : runs) count += end - first;
+    QCOMPARE(selection.count(), count);
 }
 
 void WidgetsTest::reportListKeepsEveryCell() {
@@ -247,8 +293,9 @@ struct SelectionFixture {
 
 void WidgetsTest::reportListSelectsLikeADesktopList_data() {
     // Steps: "3" a click on row 3, "c3" Ctrl+click, "s3" Shift+click, "cs3" both, "below" a
-    // click under the rows; keys "Down", "sDown" (Shift), "cDown" (Ctrl), "cSpace", "Home",
-    // "End", "PageDown", "cA" (Ctrl+A).
+    // click well under the rows ("sbelow" with Shift), "under" a click one pixel under the last
+    // row; keys "Down", "sDown" (Shift), "cDown" (Ctrl), "csDown" (both), "Space", "cSpace",
+    // "Home", "End", "PageDown", "cA" (Ctrl+A).
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QList<int>>("selected");
     QTest::addColumn<int>("current");
@@ -272,6 +319,18 @@ void WidgetsTest::reportListSelectsLikeADesktopList_data() {
         << QStringList{"4", "cA"} << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << 4;
     QTest::newRow("a click under the rows clears")
         << QStringList{"3", "c4", "below"} << QList<int>{} << 4;
+    QTest::newRow("a click one pixel under the last row clears")
+        << QStringList{"9", "under"} << QList<int>{} << 9;
+    QTest::newRow("shift+click under the rows spans nothing, keeps the selection")
+        << QStringList{"3", "s5", "sbelow"} << QList<int>{3, 4, 5} << 5;
+    QTest::newRow("ctrl+space on a selected row deselects it")
+        << QStringList{"3", "c5", "cSpace"} << QList<int>{3} << 5;
+    QTest::newRow("space adds the current row, as item views do")
+        << QStringList{"3", "c6", "cDown", "Space"} << QList<int>{3, 6, 7} << 7;
+    QTest::newRow("ctrl+shift+arrows add a span, keep the rest")
+        << QStringList{"1", "c5", "csDown", "csDown"} << QList<int>{1, 5, 6, 7} << 7;
+    QTest::newRow("page down with no current row: the last row in view")
+        << QStringList{"PageDown"} << QList<int>{9} << 9;
 }
 
 void WidgetsTest::reportListSelectsLikeADesktopList() {
@@ -283,12 +342,16 @@ void WidgetsTest::reportListSelectsLikeADesktopList() {
     list.setFocus();
     const QMap<QString, Qt::Key> keys = {{"Down", Qt::Key_Down},   {"Up", Qt::Key_Up},
                                          {"Home", Qt::Key_Home},   {"End", Qt::Key_End},
-                                         {"Space", Qt::Key_Space}, {"A", Qt::Key_A}};
+                                         {"Space", Qt::Key_Space}, {"A", Qt::Key_A},
+                                         {"PageDown", Qt::Key_PageDown}};
     for (QString step : steps) {
         Qt::KeyboardModifiers modifiers;
-        if (step == "below") {
-            QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                              QPoint(40, list.viewport()->height() - 2));
+        if (step == "below" || step == "sbelow" || step == "under") {
+            const int y = step == "under" ? list.rowRect(list.rowCount() - 1).bottom() + 1
+                                          : list.viewport()->height() - 2;
+            QTest::mouseClick(list.viewport(), Qt::LeftButton,
+                              step == "sbelow" ? Qt::ShiftModifier : Qt::NoModifier,
+                              QPoint(40, y));
             continue;
         }
         if (step.startsWith("cs"))

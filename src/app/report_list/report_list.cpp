@@ -408,15 +408,16 @@ void ReportList::keyPressEvent(QKeyEvent* event) {
         QScrollBar* bar = verticalScrollBar();
         bar->setValue(bar->value() + (event->key() == Qt::Key_PageUp ? -page : page));
     }
-    moveCurrent(std::clamp(target, 0, last), modifiers & Qt::ShiftModifier,
-                (modifiers & Qt::ControlModifier) && !(modifiers & Qt::ShiftModifier));
+    const bool control = modifiers & Qt::ControlModifier;
+    const bool shift = modifiers & Qt::ShiftModifier;
+    moveCurrent(std::clamp(target, 0, last), shift, control && !shift, control && shift);
 }
 
-void ReportList::moveCurrent(int row, bool extend, bool keep) {
+void ReportList::moveCurrent(int row, bool extend, bool keep, bool add) {
     if (row < 0 || row >= rowCount()) return;
     if (anchor_ < 0 || anchor_ >= rowCount()) anchor_ = current_ >= 0 ? current_ : row;
     if (!keep) {
-        RowSelection next;
+        RowSelection next = extend && add ? selection_ : RowSelection{};
         if (extend) {
             next.select(anchor_, row);
         } else {

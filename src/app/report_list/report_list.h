@@ -167,7 +167,8 @@ class ReportList : public QAbstractScrollArea {
     int rowsInViewport() const;
     // Moves the current row; `extend` selects from the anchor to it, `keep` leaves the
     // selection alone, neither selects it alone.
-    void moveCurrent(int row, bool extend, bool keep);
+    // `add` (with `extend`): the span joins the rows already selected, as Ctrl+Shift+click.
+    void moveCurrent(int row, bool extend, bool keep, bool add = false);
     void setSelection(const RowSelection& selection);
     void setCurrent(int row);
     void updateRow(int row);

@@ -11,6 +11,11 @@
 #include "gammes_window.h"
 #include "selection/calculator_state.h"
 
+void PrepareApplication(QApplication& app) {
+    SetApplicationIdentity();
+    InstallFrenchTranslations(app);  // without them the toolkit's texts stay in English
+}
+
 // The calculator state is made first and released last, after the window and the toolkit.
 int RunArmilo(int argc, char** argv, BeforeShow beforeShow) {
     // Answered before the toolkit starts, so they need no display.
@@ -27,8 +32,7 @@ int RunArmilo(int argc, char** argv, BeforeShow beforeShow) {
         std::cerr << message;
         return 2;
     }
-    SetApplicationIdentity();
-    InstallFrenchTranslations(app);  // without them the toolkit's texts stay in English
+    PrepareApplication(app);
     TGammes Gammes(state);
     if (beforeShow != nullptr) beforeShow(Gammes);
     Gammes.show();

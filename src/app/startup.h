@@ -1,7 +1,12 @@
 // Start-up and shutdown of the window program, shared by `armilo` and the start-up benchmark.
 #pragma once
 
+class QApplication;
 class TGammes;
+
+// What start-up sets on the toolkit before any window: the program's identity and the
+// toolkit's own texts in French.
+void PrepareApplication(QApplication& app);
 
 // Hook that sees the window once it is built, before it is shown.
 using BeforeShow = void (*)(TGammes& window);

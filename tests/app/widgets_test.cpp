@@ -340,9 +340,9 @@ void WidgetsTest::reportListSelectsLikeADesktopList() {
     SelectionFixture fixture(10);
     ReportList& list = fixture.list;
     list.setFocus();
-    const QMap<QString, Qt::Key> keys = {{"Down", Qt::Key_Down},   {"Up", Qt::Key_Up},
-                                         {"Home", Qt::Key_Home},   {"End", Qt::Key_End},
-                                         {"Space", Qt::Key_Space}, {"A", Qt::Key_A},
+    const QMap<QString, Qt::Key> keys = {{"Down", Qt::Key_Down},        {"Up", Qt::Key_Up},
+                                         {"Home", Qt::Key_Home},        {"End", Qt::Key_End},
+                                         {"Space", Qt::Key_Space},      {"A", Qt::Key_A},
                                          {"PageDown", Qt::Key_PageDown}};
     for (QString step : steps) {
         Qt::KeyboardModifiers modifiers;
@@ -350,8 +350,7 @@ void WidgetsTest::reportListSelectsLikeADesktopList() {
             const int y = step == "under" ? list.rowRect(list.rowCount() - 1).bottom() + 1
                                           : list.viewport()->height() - 2;
             QTest::mouseClick(list.viewport(), Qt::LeftButton,
-                              step == "sbelow" ? Qt::ShiftModifier : Qt::NoModifier,
-                              QPoint(40, y));
+                              step == "sbelow" ? Qt::ShiftModifier : Qt::NoModifier, QPoint(40, y));
             continue;
         }
         if (step.startsWith("cs"))

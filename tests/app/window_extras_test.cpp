@@ -26,6 +26,7 @@
 #include "help_windows.h"
 #include "report_list/report_list.h"
 #include "spelling/notation.h"
+#include "startup.h"
 #include "widgets/edit_box.h"
 #include "widgets/form_scroll.h"
 #include "widgets/radio_group.h"
@@ -54,6 +55,7 @@ class WindowExtrasTest : public QObject, armilo::ui_test::WindowFixture {
     void errorBoxIsTitledArmiloAndClosesByKey();
     void f1OpensTheLegendWithEverySign();
     void ctrlF1OpensTheAboutBox();
+    void toolkitTextsAreFrench();
     void modeTableBeforeAnySummaryExplainsItself();
     void commandLine_data();
     void commandLine();
@@ -231,6 +233,15 @@ void WindowExtrasTest::ctrlF1OpensTheAboutBox() {
                           ".desktop"));
     QTest::keyClick(about, Qt::Key_Escape);
     QVERIFY(!about->isVisible());
+}
+
+// Start-up installs the toolkit's French texts: a box's standard buttons read in French.
+void WindowExtrasTest::toolkitTextsAreFrench() {
+    QMessageBox box(QMessageBox::Question, "t", "q",
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), QString("Annuler"));
+    QCOMPARE(box.button(QMessageBox::Yes)->text().remove('&'), QString("Oui"));
+    QCOMPARE(box.button(QMessageBox::No)->text().remove('&'), QString("Non"));
 }
 
 void WindowExtrasTest::modeTableBeforeAnySummaryExplainsItself() {
@@ -499,7 +510,7 @@ void WindowExtrasTest::windowIconHoldsEveryPicture() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    SetApplicationIdentity();
+    PrepareApplication(app);
     WindowExtrasTest test;
     return QTest::qExec(&test, argc, argv);
 }

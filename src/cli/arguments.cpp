@@ -372,7 +372,8 @@ ParseResult ParseArguments(std::span<const std::string> args) {
     if (request.chords &&
         std::none_of(request.actions.begin(), request.actions.end(),
                      [](const Action& a) { return a.kind == ActionKind::Table; })) {
-        errors.push_back("--chords donne les accords d'un bloc de --table : il manque un --table");
+        errors.emplace_back(
+            "--chords donne les accords d'un bloc de --table : il manque un --table");
     }
     if (!printsSomething) request.actions.push_back({ActionKind::Show});
     CheckSoundOptions(request, errors);

@@ -20,8 +20,8 @@ std::optional<std::vector<int>> ChordPitches(const Chord& chord) {
 }
 
 std::vector<TimedNote> ChordSequence(std::span<const int> pitches) {
-    constexpr long long kNote = kNoteQuarters * kTicksPerQuarter;
-    constexpr long long kRest = kRestQuarters * kTicksPerQuarter;
+    constexpr long long kNote = static_cast<long long>(kNoteQuarters) * kTicksPerQuarter;
+    constexpr long long kRest = static_cast<long long>(kRestQuarters) * kTicksPerQuarter;
     std::vector<TimedNote> notes;
     for (int pitch : pitches) notes.push_back({pitch, 0, 2 * kNote});
     long long at = 2 * kNote + kRest;

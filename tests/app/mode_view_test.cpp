@@ -2,6 +2,7 @@
 // hard cases, checked in pixels against the core's staff steps, signs and MIDI numbers, and the
 // SVG export read back.
 #include <QDir>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -153,6 +154,7 @@ class ModeViewTest : public QObject {
     void initTestCase();
     void staffAndKeyboardDrawTheCoresNotes();
     void svgHoldsEightHeadsAndTheGlyphsInOrder();
+    void imagesAreWrittenWholeAtTwiceTheScreensResolution();
     void namesToggleAndAreRemembered();
     void stepsThroughTheBlockAndNamesWhatItShows();
 };
@@ -296,6 +298,30 @@ void ModeViewTest::svgHoldsEightHeadsAndTheGlyphsInOrder() {
         QCOMPARE(heads, 8);
         QCOMPARE(at, items.size());
     }
+}
+
+void ModeViewTest::imagesAreWrittenWholeAtTwiceTheScreensResolution() {
+    ModeView view(nullptr, nullptr);
+    view.showSubject(HardModes().front().subject);
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTemporaryDir folder;
+    const QString png = folder.filePath(QStringLiteral("mode.png"));
+    const QString svg = folder.filePath(QStringLiteral("mode.svg"));
+    QCOMPARE(view.saveImage(png), std::nullopt);
+    QCOMPARE(view.saveImage(svg), std::nullopt);
+    const QImage written(png);
+    const double ratio = 2 * view.devicePixelRatioF();
+    QCOMPARE(written.size(), (QSizeF(view.picture()->size()) * ratio).toSize());
+    QFile svgFile(svg);
+    QVERIFY(svgFile.open(QIODevice::ReadOnly));
+    QVERIFY(svgFile.readAll().contains("<svg"));
+    // A folder in the way: a French message naming it, and the folder left as it was.
+    const QString taken = folder.filePath(QStringLiteral("taken.png"));
+    QVERIFY(QDir().mkdir(taken));
+    const auto error = view.saveImage(taken);
+    QVERIFY(error.has_value());
+    QVERIFY2(QString::fromStdString(*error).contains(QStringLiteral("taken.png")), error->c_str());
+    QVERIFY(QFileInfo(taken).isDir());
 }
 
 void ModeViewTest::namesToggleAndAreRemembered() {

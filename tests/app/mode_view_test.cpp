@@ -2,8 +2,8 @@
 // hard cases, checked in pixels against the core's staff steps, signs and MIDI numbers, and the
 // SVG export read back.
 #include <QDir>
-#include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <functional>

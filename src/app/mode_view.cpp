@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -26,6 +25,7 @@
 
 #include "common/whole_file.h"
 #include "picture/picture_module.h"
+#include "save_file.h"
 #include "sound/pitch.h"
 #include "sound_control.h"
 #include "spelling/note_names.h"
@@ -606,24 +606,18 @@ std::optional<std::string> ModeView::saveImage(const QString& path) const {
 }
 
 void ModeView::askSaveImage() {
-    const QString png = QStringLiteral("Image PNG (*.png)");
-    const QString svg = QStringLiteral("Image SVG (*.svg)");
-    QFileDialog dialog(this, QStringLiteral("Enregistrer l'image"),
-                       QDir::home().filePath(QStringLiteral("mode.png")),
-                       png + QStringLiteral(";;") + svg);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
-        dialog.setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    QString path = dialog.selectedFiles().first();
+    const QList<FileFormat> formats = {{QStringLiteral("Image PNG"), {QStringLiteral("png")}},
+                                       {QStringLiteral("Image SVG"), {QStringLiteral("svg")}}};
+    const auto choice = AskFileToSave(this, QStringLiteral("Enregistrer l'image"),
+                                      QStringLiteral("mode.png"), formats);
+    if (!choice) return;
+    QString path = choice->path;
+    // A name with another suffix gets the chosen format's, so the bytes match the name.
     if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
         !path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        path +=
-            dialog.selectedNameFilter() == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+        path += QLatin1Char('.') + formats[choice->format].suffixes.constFirst();
     }
-    if (const auto error = saveImage(path)) ShowErrorBox(this, QString::fromStdString(*error));
+    if (const auto error = saveImage(path)) ShowWriteError(this, *error);
 }
 
 void ModeView::print() {
@@ -639,7 +633,7 @@ void ModeView::print() {
     const auto bytes = std::string_view(outcome.pdfBytes.constData(),
                                         static_cast<std::size_t>(outcome.pdfBytes.size()));
     if (const auto problem = ReplaceFileWith(outcome.pdfPath.toStdString(), bytes)) {
-        ShowErrorBox(this, QString::fromStdString(*problem));
+        ShowWriteError(this, *problem);
     }
 }
 

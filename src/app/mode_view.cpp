@@ -26,6 +26,7 @@
 #include "common/whole_file.h"
 #include "picture/picture_module.h"
 #include "save_file.h"
+#include "score_export.h"
 #include "sound/pitch.h"
 #include "sound_control.h"
 #include "spelling/note_names.h"
@@ -360,6 +361,8 @@ ModeView::ModeView(QWidget* owner, SoundControl* sound)
     letters_ = new QCheckBox(QStringLiteral("Noms en lettres (C D E…)"), this);
     letters_->setChecked(letterNames_);
     auto* save = new QPushButton(QStringLiteral("Enregistrer l'image…"), this);
+    auto* score = new QPushButton(QStringLiteral("Exporter en MusicXML…"), this);
+    score->setToolTip(QStringLiteral("Enregistre ce mode en partition, avec son orthographe"));
     auto* printButton = new QPushButton(QStringLiteral("Imprimer…"), this);
     auto* closeButton = new QPushButton(QStringLiteral("Fermer"), this);
     previous_->setToolTip(QStringLiteral("Le mode précédent du bloc (←)"));
@@ -374,6 +377,7 @@ ModeView::ModeView(QWidget* owner, SoundControl* sound)
     buttons->addWidget(letters_);
     buttons->addStretch(1);
     buttons->addWidget(save);
+    buttons->addWidget(score);
     buttons->addWidget(printButton);
     buttons->addWidget(closeButton);
     auto* layout = new QVBoxLayout(this);
@@ -389,6 +393,7 @@ ModeView::ModeView(QWidget* owner, SoundControl* sound)
     connect(letters_, &QCheckBox::toggled, this, &ModeView::setLetterNames);
     connect(save, &QPushButton::clicked, this, &ModeView::askSaveImage);
     connect(printButton, &QPushButton::clicked, this, &ModeView::print);
+    connect(score, &QPushButton::clicked, this, [this] { ExportScoreAs(this, {scoreBlock()}); });
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(highlightTimer_, &QTimer::timeout, this, &ModeView::advanceHighlight);
     connect(staff_, &StaffPicture::noteClicked, this, [this](int note) {
@@ -447,6 +452,12 @@ QString ModeView::heading() const {
     if (!shown.name.empty()) text += QStringLiteral(", mode ") + QString::fromStdString(shown.name);
     text += QStringLiteral(" sur ") + QString::fromStdString(FrenchName(shown.notes[0]));
     return text;
+}
+
+ScoreBlock ModeView::scoreBlock() const {
+    ScoreBlock block{subject_.heading.toStdString(), {}};
+    if (HasScoreNotes(mode())) block.modes.push_back(mode());
+    return block;
 }
 
 QString ModeView::spokenNotes() const {

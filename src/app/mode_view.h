@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "export/musicxml.h"
 #include "spelling/mode_table.h"
 
 class QCheckBox;
@@ -115,6 +116,8 @@ class ModeView : public QWidget {
     // screen's resolution. The French error, or nothing.
     std::optional<std::string> saveImage(const QString& path) const;
     QByteArray pngBytes() const;
+    // The mode shown, under the view's heading, as « Exporter en MusicXML… » writes it.
+    ScoreBlock scoreBlock() const;
     // Empty, with the French reason in `error`, when the SVG module cannot be opened.
     QByteArray svgBytes(QString* error = nullptr) const;
 

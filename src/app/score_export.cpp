@@ -66,13 +66,17 @@ void ScoreExport::addListEntry(QMenu* menu, int row) {
     menu->addAction(entry);
 }
 
-void ScoreExport::exportScore(const std::vector<ScoreBlock>& blocks) {
+void ExportScoreAs(QWidget* parent, const std::vector<ScoreBlock>& blocks) {
     if (ScoreModeCount(blocks) == 0) return;
-    const auto choice = AskFileToSave(window_, QStringLiteral("Exporter en MusicXML"),
+    const auto choice = AskFileToSave(parent, QStringLiteral("Exporter en MusicXML"),
                                       QStringLiteral("modes.musicxml"),
                                       {{QStringLiteral("Partitions MusicXML"),
                                         {QStringLiteral("musicxml"), QStringLiteral("xml")}}});
-    if (choice) SaveFile(window_, choice->path, MusicXmlScore(blocks));
+    if (choice) SaveFile(parent, choice->path, MusicXmlScore(blocks));
+}
+
+void ScoreExport::exportScore(const std::vector<ScoreBlock>& blocks) {
+    ExportScoreAs(window_, blocks);
 }
 
 }  // namespace armilo::ui

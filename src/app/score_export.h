@@ -14,6 +14,9 @@ namespace armilo::ui {
 
 class ReportList;
 
+// Asks for a file name, then writes `blocks` there as MusicXML; nothing without a mode to write.
+void ExportScoreAs(QWidget* parent, const std::vector<ScoreBlock>& blocks);
+
 class ScoreExport : public QObject {
     Q_OBJECT
 

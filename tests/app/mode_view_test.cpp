@@ -368,6 +368,11 @@ void ModeViewTest::stepsThroughTheBlockAndNamesWhatItShows() {
                  .arg(QString::fromStdString(modes[static_cast<std::size_t>(next)].name),
                       QString::fromStdString(
                           armilo::FrenchName(modes[static_cast<std::size_t>(next)].notes[0]))));
+    // The score export takes the mode on show, not the block's first.
+    const armilo::ScoreBlock score = view.scoreBlock();
+    QCOMPARE(score.heading, block.subject.heading.toStdString());
+    QVERIFY(score.modes.size() == 1 &&
+            score.modes.front() == modes[static_cast<std::size_t>(next)]);
     for (int i = 0; i < 9; ++i) QTest::keyClick(&view, Qt::Key_Left);
     QCOMPARE(view.subject().index, 0);  // no further than the first
     QTest::keyClick(&view, Qt::Key_Escape);

@@ -19,14 +19,7 @@ ScoreExport::ScoreExport(QWidget* window, ReportList* list)
 }
 
 std::vector<ScoreBlock> ScoreExport::blocksToExport(int row) const {
-    std::vector<int> rows;
-    for (int selected : list_->selectedRows()) rows.push_back(selected);
-    if (rows.empty()) {
-        const ReportBlock block = list_->blockOf(row);
-        for (int r = block.firstRow; block.firstRow >= 0 && r < block.firstRow + block.rowCount;
-             ++r)
-            rows.push_back(r);
-    }
+    const QList<int> rows = list_->rowsToExport(row);
     std::vector<ScoreBlock> blocks;
     int lastBlockRow = -1;
     int lastModeRow = -1;  // a mode's two rows both selected give it once

@@ -33,23 +33,6 @@ const QString kEntry = QStringLiteral("Chercher une gamme…");
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
-// The plain or sharp note of a key, as the key shows it: do, do♯, ré, ...
-SpelledNote KeyNote(int midi) {
-    constexpr std::array<SpelledNote, 12> kKeys = {{{0, 0},
-                                                    {0, 1},
-                                                    {1, 0},
-                                                    {1, 1},
-                                                    {2, 0},
-                                                    {3, 0},
-                                                    {3, 1},
-                                                    {4, 0},
-                                                    {4, 1},
-                                                    {5, 0},
-                                                    {5, 1},
-                                                    {6, 0}}};
-    return kKeys[static_cast<std::size_t>(((midi % 12) + 12) % 12)];
-}
-
 constexpr int kKeyboardC = 60;  // the octave shown: C4 to B4
 
 QString Joined(const std::array<SpelledNote, 7>& notes, std::string (*name)(SpelledNote),

@@ -86,14 +86,7 @@ std::optional<sound::ModePitches> SoundControl::modeOfRow(int row) const {
 
 std::vector<sound::ModePitches> SoundControl::modesToExport(int row) const {
     std::vector<sound::ModePitches> modes;
-    std::vector<int> rows;
-    for (int selected : list_->selectedRows()) rows.push_back(selected);
-    if (rows.empty()) {
-        const ReportBlock block = list_->blockOf(row);
-        for (int r = block.firstRow; block.firstRow >= 0 && r < block.firstRow + block.rowCount;
-             ++r)
-            rows.push_back(r);
-    }
+    const QList<int> rows = list_->rowsToExport(row);
     // A mode's two rows both selected give it once.
     int lastModeRow = -1;
     for (int r : rows) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "common/texts.h"
+#include "export/report_text.h"
 #include "spelling/notation.h"
 
 namespace armilo {
@@ -19,27 +20,6 @@ std::string_view AccidentalOf(int signs) {
                                    : kAccidentals[static_cast<std::size_t>(signs + 3)];
 }
 
-void AppendEscaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-}
-
 std::string_view TrimmedBlanks(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
@@ -49,7 +29,7 @@ std::string_view TrimmedBlanks(std::string_view text) {
 void AppendWords(std::string& out, std::string_view words) {
     out += "      <direction placement=\"above\">\n        <direction-type>\n";
     out += "          <words xml:space=\"preserve\">";
-    AppendEscaped(out, words);
+    AppendMarkupText(out, words);
     out += "</words>\n        </direction-type>\n      </direction>\n";
 }
 
@@ -124,7 +104,7 @@ class ModeWriter {
         if (!lyric.empty()) {
             out_ += "        <lyric number=\"1\">\n          <syllabic>single</syllabic>\n";
             out_ += "          <text>";
-            AppendEscaped(out_, lyric);
+            AppendMarkupText(out_, lyric);
             out_ += "</text>\n        </lyric>\n";
         }
         out_ += "      </note>\n";

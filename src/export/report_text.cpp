@@ -31,30 +31,6 @@ void AppendCsvCell(std::string& text, std::string_view cell) {
     text += '"';
 }
 
-void AppendHtmlText(std::string& text, std::string_view cell) {
-    for (const char c : cell) {
-        switch (c) {
-            case '&':
-                text += "&amp;";
-                break;
-            case '<':
-                text += "&lt;";
-                break;
-            case '>':
-                text += "&gt;";
-                break;
-            case '"':
-                text += "&quot;";
-                break;
-            case '\'':
-                text += "&#39;";
-                break;
-            default:
-                text += c;
-        }
-    }
-}
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 void AppendHtmlCell(std::string& text, std::string_view cell, std::string_view tag) {
@@ -63,7 +39,7 @@ void AppendHtmlCell(std::string& text, std::string_view cell, std::string_view t
     // HTML readers drop a cell's leading and trailing blanks, except inside <pre>.
     const bool keepBlanks = !cell.empty() && (IsBlank(cell.front()) || IsBlank(cell.back()));
     if (keepBlanks) text += "<pre>";
-    AppendHtmlText(text, cell);
+    AppendMarkupText(text, cell);
     if (keepBlanks) text += "</pre>";
     text.append("</").append(tag).append(">");
 }
@@ -193,6 +169,30 @@ std::string CellsHtml(std::span<const std::string> header,
     for (const auto& row : rows) AppendLine(text, ReportTextFormat::Html, EachOf(row), false);
     text += "</tbody>\n</table>\n";
     return text;
+}
+
+void AppendMarkupText(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                out += c;
+        }
+    }
 }
 
 }  // namespace armilo

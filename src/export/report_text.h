@@ -63,4 +63,8 @@ std::string CellsTsv(std::span<const std::string> header,
 std::string CellsHtml(std::span<const std::string> header,
                       std::span<const std::vector<std::string>> rows);
 
+// `text` with the five characters markup reserves (& < > " ') written as entities, for HTML
+// and XML alike.
+void AppendMarkupText(std::string& out, std::string_view text);
+
 }  // namespace armilo

@@ -259,6 +259,15 @@ ModeInBlock ReportList::modeOfRow(int row) const {
             static_cast<int>(index)};
 }
 
+QList<int> ReportList::rowsToExport(int row) const {
+    QList<int> rows = selectedRows();
+    if (!rows.isEmpty()) return rows;
+    const ReportBlock block = blockOf(row);
+    for (int r = block.firstRow; block.firstRow >= 0 && r < block.firstRow + block.rowCount; ++r)
+        rows.push_back(r);
+    return rows;
+}
+
 int ReportList::rowAt(const QPoint& point) const {
     if (point.y() < 0 || point.x() < 0 || point.x() >= header_->length() - header_->offset())
         return -1;

@@ -113,6 +113,9 @@ class ReportList : public QAbstractScrollArea {
     // The mode shown by `row`, on its own row or its formula row; no mode for the closing row, a
     // block without modes, or a row outside the list. Valid until the list changes.
     ModeInBlock modeOfRow(int row) const;
+    // What an export from the menu on `row` takes: the selected rows, or else every row of the
+    // block that `row` belongs to (none outside the rows).
+    QList<int> rowsToExport(int row) const;
     // The row at `point` in viewport coordinates, or -1 where there is none.
     int rowAt(const QPoint& point) const;
     // Row `row`'s rectangle in viewport coordinates, across every column.

@@ -270,6 +270,10 @@ std::vector<int> PianoKeyboard::marksOn(int midi) const {
     return found;
 }
 
+SpelledNote KeyNote(int midi) {
+    return kKeyNote[static_cast<std::size_t>(((midi % 12) + 12) % 12)];
+}
+
 QString PianoKeyboard::keyName(int midi) const {
     QStringList names;
     for (int i : marksOn(midi)) {
@@ -277,9 +281,8 @@ QString PianoKeyboard::keyName(int midi) const {
         names << (mark.spoken.isEmpty() ? mark.label : mark.spoken);
     }
     if (names.isEmpty() && midi >= 0 && midi <= 127) {
-        names << QString::fromStdString(
-                     SpokenFrenchName(kKeyNote[static_cast<std::size_t>(midi % 12)])) +
-                     QLatin1Char(' ') + QString::number(midi / 12 - 1);
+        names << QString::fromStdString(SpokenFrenchName(KeyNote(midi))) + QLatin1Char(' ') +
+                     QString::number(midi / 12 - 1);
     }
     return names.join(QStringLiteral(", "));
 }

@@ -9,7 +9,13 @@
 #include <QWidget>
 #include <vector>
 
+#include "spelling/notation.h"
+
 namespace armilo::ui {
+
+// The note a key is named after when no mark is on it: its natural, or the sharp on the key below
+// for a black key (do, do♯, ré, …).
+SpelledNote KeyNote(int midi);
 
 class PianoKeyboard : public QWidget {
     Q_OBJECT

@@ -439,9 +439,10 @@ void WindowExtrasTest::windowBuiltForAListeningToolShowsItAll() {
                  qPrintable(group->objectName() + ": " +
                             QString::number(accessible(group)->childCount())));
 
-    const QList<std::pair<QString, QString>> described = {
-        {"RGtonalite", "Un"}, {"RGmodalite", "Deux"}, {"PCgamma", "Trois"},
-        {"Edit1", "Quatre"},  {"Edit4", "Quatre"},    {"Edit7", "Quatre"}};
+    // Every control that belongs to a numbered step says which.
+    QList<std::pair<QString, QString>> described = {
+        {"RGtonalite", "Un"}, {"RGmodalite", "Deux"}, {"PCgamma", "Trois"}};
+    for (int box = 1; box <= 7; ++box) described.push_back({QString("Edit%1").arg(box), "Quatre"});
     for (const auto& [name, step] : described)
         QCOMPARE(accessible(control<QWidget>(name))->text(QAccessible::Description), step);
 

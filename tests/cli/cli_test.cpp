@@ -10,22 +10,13 @@
 #include "arguments.h"
 #include "catalogue_rows.h"
 #include "cli.h"
+#include "run_cli.h"
 #include "table_text.h"
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome RunCli(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = armilo::cli::run(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using armilo::testing::Outcome;
+using armilo::testing::RunCli;
 
 std::string Lines(const std::vector<std::string>& lines) {
     std::string text;

@@ -8,22 +8,13 @@
 #include <vector>
 
 #include "cli.h"
+#include "run_cli.h"
 #include "selection/catalogue.h"
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome RunCli(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = armilo::cli::run(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using armilo::testing::Outcome;
+using armilo::testing::RunCli;
 
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;

@@ -13,36 +13,17 @@
 #include "cli.h"
 #include "clicks.h"
 #include "export/musicxml.h"
+#include "run_cli.h"
+#include "write_targets.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
+using armilo::testing::Outcome;
+using armilo::testing::RunCli;
 
-Outcome RunCli(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = armilo::cli::run(args, out, err);
-    return {status, out.str(), err.str()};
-}
-
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "armilo-score-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempFolder() { fs::remove_all(path); }
-    std::string file(const std::string& name) const { return (path / name).string(); }
-    std::size_t count() const {
-        return static_cast<std::size_t>(
-            std::distance(fs::directory_iterator(path), fs::directory_iterator()));
-    }
-};
+using armilo::testing::TempFolder;
 
 std::string Contents(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -56,7 +37,7 @@ TEST(ScoreOption, BadTargetsStopEverythingWithStatusTwo) {
         std::string message;
     } table[] = {
         {{"--show", "--musicxml", folder.file("m.musicxml")}, "il manque un --table"},
-        {{"--table", "1", "--musicxml", folder.path.string()}, "est un dossier, pas un fichier"},
+        {{"--table", "1", "--musicxml", folder.path}, "est un dossier, pas un fichier"},
         {{"--table", "1", "--musicxml", folder.file("none/m.musicxml")}, "n'existe pas"},
         {{"--table", "1", "--musicxml"}, "valeur manquante après « --musicxml »"},
     };
@@ -67,7 +48,7 @@ TEST(ScoreOption, BadTargetsStopEverythingWithStatusTwo) {
         EXPECT_NE(outcome.err.find(row.message), std::string::npos) << outcome.err;
         EXPECT_NE(outcome.err.find("voir armilo-cli --help"), std::string::npos) << outcome.err;
     }
-    EXPECT_EQ(folder.count(), 0u);
+    EXPECT_EQ(folder.names().size(), 0u);
 }
 
 TEST(ScoreOption, TheLastBlockReplacesAnEarlierFile) {
@@ -90,7 +71,7 @@ TEST(ScoreOption, TheLastBlockReplacesAnEarlierFile) {
     c.show();
     const std::vector<armilo::ScoreBlock> block = {{"tonale 02 -2.. sur D", c.modes(1)}};
     EXPECT_EQ(Contents(file), armilo::MusicXmlScore(block));
-    EXPECT_EQ(folder.count(), 1u);
+    EXPECT_EQ(folder.names().size(), 1u);
 }
 
 TEST(ScoreOption, NoModeToWriteLeavesTheEarlierFileAsItWas) {
@@ -117,7 +98,7 @@ TEST(ScoreOption, NoModeToWriteLeavesTheEarlierFileAsItWas) {
         EXPECT_NE(outcome.err.find(row.message), std::string::npos) << outcome.err;
         EXPECT_NE(outcome.err.find("aucun mode à écrire"), std::string::npos) << outcome.err;
         EXPECT_EQ(Contents(file), "earlier") << row.message;
-        EXPECT_EQ(folder.count(), 1u) << row.message;
+        EXPECT_EQ(folder.names().size(), 1u) << row.message;
     }
 }
 

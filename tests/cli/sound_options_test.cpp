@@ -12,6 +12,7 @@
 
 #include "cli.h"
 #include "clicks.h"
+#include "run_cli.h"
 #include "sound/midi_file.h"
 #include "sound/pitch.h"
 #include "write_targets.h"
@@ -20,33 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
+using armilo::testing::Outcome;
+using armilo::testing::RunCli;
 
-Outcome RunCli(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = armilo::cli::run(args, out, err);
-    return {status, out.str(), err.str()};
-}
-
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "armilo-cli-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempFolder() { fs::remove_all(path); }
-    std::string file(const std::string& name) const { return (path / name).string(); }
-    std::vector<std::string> names() const {
-        std::vector<std::string> found;
-        for (const auto& entry : fs::directory_iterator(path))
-            found.push_back(entry.path().filename());
-        return found;
-    }
-};
+using armilo::testing::TempFolder;
 
 std::string Contents(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -64,8 +42,8 @@ TEST(SoundOptions, BadTargetsStopEverythingWithStatusTwo) {
         {{"--show", "--midi", file}, "il manque un --table"},
         {{"--wav", file}, "il manque un --table"},
         {{"--play", "--show"}, "il manque un --table"},
-        {{"--table", "1", "--midi", folder.path.string()}, "est un dossier, pas un fichier"},
-        {{"--table", "1", "--wav", folder.path.string() + "/"}, "est un dossier, pas un fichier"},
+        {{"--table", "1", "--midi", folder.path}, "est un dossier, pas un fichier"},
+        {{"--table", "1", "--wav", folder.path + "/"}, "est un dossier, pas un fichier"},
         {{"--table", "1", "--midi", missing}, "n'existe pas"},
         {{"--table", "1", "--midi"}, "valeur manquante après « --midi »"},
         {{"--table", "1", "--play=oui"}, "ne prend pas de valeur"},
@@ -148,7 +126,7 @@ TEST(SoundOptions, MidiToEveryKindOfTarget) {
     for (const auto kind : armilo::testing::AllTargetKinds()) {
         SCOPED_TRACE(armilo::testing::NameOf(kind));
         TempFolder folder;
-        armilo::testing::WriteTarget target(kind, folder.path.string());
+        armilo::testing::WriteTarget target(kind, folder.path);
         if (!target.skipReason().empty()) continue;
         std::vector<std::string> args = clicks;
         args.insert(args.end(), {"--midi", target.path()});

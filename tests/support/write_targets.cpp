@@ -114,6 +114,13 @@ TempFolder::TempFolder(const std::string& parent) {
     path = mkdtemp(pattern.data());
 }
 
+std::vector<std::string> TempFolder::names() const {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(path)) found.push_back(entry.path().filename());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 TempFolder::~TempFolder() {
     std::error_code ignored;
     fs::remove_all(path, ignored);

@@ -32,10 +32,7 @@ xdotool mousemove --sync --window "$WID" 408 360 click 1
 sleep 0.5
 xdotool mousemove --sync --window "$WID" 696 200 click 1
 xdotool key Home
-before=$(xdotool search --onlyvisible --class armilo 2>/dev/null | wc -l)
-xdotool key Menu
-wait_for 10 sh -c "[ \$(xdotool search --onlyvisible --class armilo | wc -l) -gt $before ]" \
-    || { echo "FAIL: no context menu"; exit 1; }
+open_menu Menu
 import -window root "$artefacts/chords-list-menu.png"
 # The list's own four entries (a row is selected, so all are on offer), then « Accords de ce
 # mode ».

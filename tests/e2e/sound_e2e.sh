@@ -21,15 +21,6 @@ sound_server_start
 # notes pass from B to C.
 mode_row=$("$cli" --summary --table 1 --tsv | sed -n 3p)
 
-# open_menu KEYS...: sends the keys that open a context menu and waits until it shows.
-open_menu() {
-    local before
-    before=$(xdotool search --onlyvisible --class armilo 2>/dev/null | wc -l)
-    xdotool key "$@"
-    wait_for 10 sh -c "[ \$(xdotool search --onlyvisible --class armilo | wc -l) -gt $before ]" \
-        || { echo "FAIL: no context menu"; exit 1; }
-}
-
 summary() {  # Baffiche's middle
     xdotool mousemove --sync --window "$WID" 188 532 click 1
     sleep 0.5

@@ -23,14 +23,6 @@ mkdir -p "$out"
 # The rows of the same clicks, the column captions first, as the spreadsheets must show them.
 "$cli" --tonic D --mode III --summary --table 1 --tsv --header >"$WORK/expected.tsv"
 
-open_menu() {
-    local before
-    before=$(xdotool search --onlyvisible --class armilo 2>/dev/null | wc -l)
-    xdotool key "$@"
-    wait_for 10 sh -c "[ \$(xdotool search --onlyvisible --class armilo | wc -l) -gt $before ]" \
-        || { echo "FAIL: no context menu"; exit 1; }
-}
-
 # save_as PATH: « Enregistrer le tableau sous… », the third entry of the list's menu, then the
 # whole path typed into the dialog's file name.
 save_as() {

@@ -55,6 +55,15 @@ find_window() {
     { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -n1
 }
 
+# open_menu KEYS...: sends the keys that open a context menu and waits until it shows.
+open_menu() {
+    local before
+    before=$(xdotool search --onlyvisible --class armilo 2>/dev/null | wc -l)
+    xdotool key "$@"
+    wait_for 10 sh -c "[ \$(xdotool search --onlyvisible --class armilo | wc -l) -gt $before ]" \
+        || { echo "FAIL: no context menu"; exit 1; }
+}
+
 # launch_window BINARY: starts the program, waits for its window titled "Armilo" and for the
 # window manager's frame; sets APP (the process) and WID (the window).
 launch_window() {

@@ -2,8 +2,8 @@
 // the seven tonics, against spelling those modes alone, the reference measured in the same run.
 #include <benchmark/benchmark.h>
 
+#include "notation/chords.h"
 #include "selection/catalogue.h"
-#include "spelling/chords.h"
 #include "spelling/spelling.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // with six families chosen, and one mode-table block.
 #include <benchmark/benchmark.h>
 
+#include "commands/click_session.h"
 #include "selection/catalogue.h"
-#include "session/click_session.h"
 #include "spelling/spelling.h"
 
 namespace {

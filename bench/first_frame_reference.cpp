@@ -19,12 +19,12 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/mode_table.h"
+#include "commands/summary.h"
 #include "first_paint_quit.h"
+#include "notation/notation.h"
 #include "selection/catalogue.h"
 #include "selection/selection.h"
-#include "spelling/mode_table.h"
-#include "spelling/notation.h"
-#include "spelling/summary.h"
 
 namespace {
 

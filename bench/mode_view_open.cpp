@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
-#include "mode_view.h"
-#include "mode_view_control.h"
-#include "session/click_session.h"
+#include "commands/click_session.h"
+#include "mode_view/mode_view.h"
+#include "mode_view/mode_view_control.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // measured in the same run.
 #include <benchmark/benchmark.h>
 
+#include "commands/click_session.h"
+#include "commands/scale_search.h"
+#include "notation/note_input.h"
 #include "selection/catalogue.h"
-#include "session/click_session.h"
-#include "spelling/note_input.h"
-#include "spelling/scale_search.h"
 
 namespace {
 

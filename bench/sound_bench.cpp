@@ -22,10 +22,10 @@
 #include <mutex>
 #include <vector>
 
-#include "gammes_window.h"
+#include "main_window/gammes_window.h"
 #include "report_list/report_list.h"
+#include "sound/sound_control.h"
 #include "sound/synth/player.h"
-#include "sound_control.h"
 
 namespace {
 

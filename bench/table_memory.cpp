@@ -19,12 +19,12 @@
 #include <fstream>
 #include <string>
 
-#include "export/report_text.h"
-#include "gammes_layout.h"
+#include "commands/click_session.h"
+#include "files/report_text.h"
+#include "main_window/gammes_layout.h"
 #include "report_list/report_list.h"
 #include "report_list/report_list_actions.h"
-#include "session/click_session.h"
-#include "utf8_text.h"
+#include "shared/utf8_text.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include <fstream>
 #include <memory>
 
-#include "gammes_window.h"
+#include "main_window/gammes_window.h"
 #include "report_list/report_list.h"
 #include "selection/catalogue.h"
 #include "widgets/radio_group.h"

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "commands/click_session.h"
+#include "commands/mode_table.h"
+#include "commands/summary.h"
+#include "notation/notation.h"
 #include "selection/catalogue.h"
 #include "selection/selection.h"
-#include "session/click_session.h"
-#include "spelling/mode_table.h"
-#include "spelling/notation.h"
 #include "spelling/spelling.h"
-#include "spelling/summary.h"
 
 namespace {
 

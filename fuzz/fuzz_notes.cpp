@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "spelling/note_input.h"
-#include "spelling/note_names.h"
-#include "spelling/scale_search.h"
+#include "commands/scale_search.h"
+#include "notation/note_input.h"
+#include "notation/note_names.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -4,14 +4,14 @@
 #include <array>
 #include <cctype>
 
+#include "commands/summary.h"
 #include "common/texts.h"
+#include "notation/note_input.h"
+#include "notation/note_names.h"
 #include "score_output.h"
 #include "selection/catalogue.h"
 #include "selection/selection.h"
 #include "sound_output.h"
-#include "spelling/note_input.h"
-#include "spelling/note_names.h"
-#include "spelling/summary.h"
 
 namespace armilo::cli {
 namespace {

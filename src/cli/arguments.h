@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "spelling/notation.h"
+#include "notation/notation.h"
 
 namespace armilo::cli {
 

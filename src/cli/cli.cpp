@@ -4,17 +4,17 @@
 #include <string_view>
 
 #include "arguments.h"
+#include "commands/click_session.h"
+#include "commands/empty_table_reason.h"
+#include "commands/scale_search.h"
 #include "common/texts.h"
-#include "export/report_text.h"
+#include "files/report_text.h"
 #include "help.h"
+#include "notation/chords.h"
+#include "notation/notation.h"
 #include "score_output.h"
 #include "selection/catalogue.h"
-#include "session/click_session.h"
-#include "session/empty_table_reason.h"
 #include "sound_output.h"
-#include "spelling/chords.h"
-#include "spelling/notation.h"
-#include "spelling/scale_search.h"
 #include "table_text.h"
 
 namespace armilo::cli {

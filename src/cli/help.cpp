@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "arguments.h"
-#include "spelling/note_input.h"
+#include "notation/note_input.h"
 #include "table_text.h"
 
 namespace armilo::cli {

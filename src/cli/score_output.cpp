@@ -4,7 +4,7 @@
 #include <span>
 
 #include "common/texts.h"
-#include "common/whole_file.h"
+#include "files/whole_file.h"
 
 namespace armilo::cli {
 

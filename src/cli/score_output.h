@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "arguments.h"
-#include "export/musicxml.h"
+#include "files/musicxml.h"
 
 namespace armilo::cli {
 

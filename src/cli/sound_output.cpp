@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "common/whole_file.h"
+#include "files/whole_file.h"
 #include "sound/midi_file.h"
 #include "sound/pitch.h"
 #include "sound/synth/player.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "arguments.h"
-#include "spelling/mode_table.h"
+#include "commands/mode_table.h"
 
 namespace armilo::cli {
 

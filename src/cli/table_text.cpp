@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "export/report_text.h"
-#include "spelling/mode_table.h"
+#include "commands/mode_table.h"
+#include "files/report_text.h"
 
 namespace armilo::cli {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "spelling/mode_table.h"
+#include "commands/mode_table.h"
 
 namespace armilo::cli {
 

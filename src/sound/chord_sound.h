@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "notation/chords.h"
 #include "sound/pitch.h"
-#include "spelling/chords.h"
 
 namespace armilo::sound {
 

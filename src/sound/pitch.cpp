@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "notation/notation.h"
 #include "sound_defaults.h"
-#include "spelling/notation.h"
 
 namespace armilo::sound {
 namespace {

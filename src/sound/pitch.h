@@ -8,8 +8,8 @@
 #include <span>
 #include <vector>
 
-#include "spelling/mode_table.h"
-#include "spelling/notation.h"
+#include "commands/mode_table.h"
+#include "notation/notation.h"
 
 namespace armilo::sound {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "spelling/notation.h"
+#include "notation/notation.h"
 
 namespace armilo {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "common/texts.h"
-#include "spelling/notation.h"
+#include "notation/notation.h"
 
 namespace armilo {
 

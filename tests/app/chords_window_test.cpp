@@ -12,13 +12,13 @@
 #include <QtTest>
 #include <sstream>
 
-#include "chords_window.h"
+#include "chords/chords_window.h"
 #include "cli.h"
-#include "french_translations.h"
+#include "notation/note_names.h"
+#include "program/french_translations.h"
 #include "report_list/report_list.h"
 #include "selection/catalogue.h"
 #include "sound/chord_sound.h"
-#include "spelling/note_names.h"
 #include "widgets/radio_group.h"
 #include "window_clicks.h"
 #include "window_fixture.h"

@@ -10,11 +10,11 @@
 #include <QtTest>
 #include <functional>
 
-#include "mode_view.h"
-#include "mode_view_control.h"
+#include "commands/click_session.h"
+#include "commands/summary.h"
+#include "mode_view/mode_view.h"
+#include "mode_view/mode_view_control.h"
 #include "report_list/report_list.h"
-#include "session/click_session.h"
-#include "spelling/summary.h"
 #include "widgets/edit_box.h"
 #include "widgets/piano_keyboard.h"
 #include "window_fixture.h"

@@ -8,15 +8,15 @@
 #include <QtTest>
 #include <functional>
 
-#include "mode_view.h"
-#include "mode_view_control.h"
+#include "commands/click_session.h"
+#include "commands/summary.h"
+#include "mode_view/mode_view.h"
+#include "mode_view/mode_view_control.h"
+#include "notation/note_names.h"
+#include "notation/staff.h"
 #include "selection/catalogue.h"
 #include "selection/selection.h"
-#include "session/click_session.h"
 #include "sound/pitch.h"
-#include "spelling/note_names.h"
-#include "spelling/staff.h"
-#include "spelling/summary.h"
 #include "widgets/piano_keyboard.h"
 
 using armilo::ModeAscent;

@@ -27,8 +27,8 @@
 #include <sstream>
 
 #include "cli.h"
-#include "french_translations.h"
-#include "gammes_window.h"
+#include "main_window/gammes_window.h"
+#include "program/french_translations.h"
 #include "report_list/report_list.h"
 #include "report_list/report_list_actions.h"
 #include "widgets/edit_box.h"

@@ -11,9 +11,9 @@
 #include <iterator>
 
 #include "clicks.h"
-#include "export/musicxml.h"
-#include "french_translations.h"
-#include "gammes_window.h"
+#include "files/musicxml.h"
+#include "main_window/gammes_window.h"
+#include "program/french_translations.h"
 #include "report_list/report_list.h"
 #include "window_fixture.h"
 

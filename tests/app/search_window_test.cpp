@@ -14,12 +14,12 @@
 #include <sstream>
 
 #include "cli.h"
-#include "gammes_window.h"
+#include "main_window/gammes_window.h"
+#include "notation/note_input.h"
 #include "report_list/report_list.h"
-#include "search_window.h"
+#include "search/search_window.h"
 #include "selection/catalogue.h"
 #include "selection/selection.h"
-#include "spelling/note_input.h"
 #include "widgets/edit_box.h"
 #include "widgets/piano_keyboard.h"
 #include "widgets/radio_group.h"

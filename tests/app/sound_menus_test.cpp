@@ -15,11 +15,11 @@
 #include <iterator>
 
 #include "clicks.h"
-#include "french_translations.h"
-#include "gammes_window.h"
+#include "main_window/gammes_window.h"
+#include "program/french_translations.h"
 #include "report_list/report_list.h"
 #include "sound/midi_file.h"
-#include "sound_control.h"
+#include "sound/sound_control.h"
 #include "widgets/edit_box.h"
 #include "window_clicks.h"
 #include "window_fixture.h"

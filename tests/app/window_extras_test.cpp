@@ -20,19 +20,19 @@
 #include <memory>
 #include <sstream>
 
-#include "app_identity.h"
-#include "command_line.h"
-#include "gammes_window.h"
-#include "help_windows.h"
+#include "main_window/gammes_window.h"
+#include "main_window/help_windows.h"
+#include "notation/notation.h"
+#include "program/app_identity.h"
+#include "program/command_line.h"
+#include "program/startup.h"
+#include "program/window_guide.h"
 #include "report_list/report_list.h"
-#include "spelling/notation.h"
-#include "startup.h"
 #include "widgets/edit_box.h"
 #include "widgets/form_scroll.h"
 #include "widgets/radio_group.h"
 #include "window_clicks.h"
 #include "window_fixture.h"
-#include "window_guide.h"
 
 using armilo::ui::EditBox;
 using armilo::ui::RadioGroup;

@@ -10,7 +10,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "gammes_window.h"
+#include "main_window/gammes_window.h"
 #include "report_list/report_list.h"
 #include "selection/catalogue.h"
 #include "widgets/edit_box.h"

@@ -12,7 +12,7 @@
 
 #include "cli.h"
 #include "clicks.h"
-#include "export/musicxml.h"
+#include "files/musicxml.h"
 #include "run_cli.h"
 #include "write_targets.h"
 

@@ -6,7 +6,7 @@
 #include <numeric>
 #include <set>
 
-#include "spelling/notation.h"
+#include "notation/notation.h"
 
 namespace armilo {
 namespace {

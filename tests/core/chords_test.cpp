@@ -1,4 +1,4 @@
-#include "spelling/chords.h"
+#include "notation/chords.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "notation/note_names.h"
 #include "selection/catalogue.h"
 #include "sound/chord_sound.h"
-#include "spelling/note_names.h"
 #include "spelling/spelling.h"
 
 namespace armilo {

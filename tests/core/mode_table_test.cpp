@@ -1,4 +1,4 @@
-#include "spelling/mode_table.h"
+#include "commands/mode_table.h"
 
 #include <gtest/gtest.h>
 

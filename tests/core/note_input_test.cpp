@@ -1,4 +1,4 @@
-#include "spelling/note_input.h"
+#include "notation/note_input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "spelling/note_names.h"
+#include "notation/note_names.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "spelling/scale_search.h"
+#include "commands/scale_search.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "clicks.h"
+#include "notation/note_input.h"
 #include "sound/pitch.h"
-#include "spelling/note_input.h"
 
 namespace armilo {
 namespace {

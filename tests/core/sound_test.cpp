@@ -6,10 +6,10 @@
 #include <stdexcept>
 
 #include "clicks.h"
+#include "commands/summary.h"
 #include "sound/midi_file.h"
 #include "sound/pitch.h"
 #include "sound/sound_defaults.h"
-#include "spelling/summary.h"
 
 namespace armilo::sound {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <optional>
 
+#include "notation/notation.h"
 #include "selection/catalogue.h"
-#include "spelling/notation.h"
 
 namespace armilo {
 namespace {

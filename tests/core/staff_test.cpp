@@ -1,4 +1,4 @@
-#include "spelling/staff.h"
+#include "notation/staff.h"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "catalogue_rows.h"
+#include "commands/click_session.h"
+#include "commands/summary.h"
 #include "selection/catalogue.h"
 #include "selection/selection.h"
-#include "session/click_session.h"
-#include "spelling/summary.h"
 
 namespace armilo {
 namespace {

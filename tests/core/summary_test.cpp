@@ -1,4 +1,4 @@
-#include "spelling/summary.h"
+#include "commands/summary.h"
 
 #include <gtest/gtest.h>
 

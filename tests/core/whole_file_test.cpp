@@ -1,5 +1,5 @@
 // The one whole-file writer over every kind of target, in both its forms.
-#include "common/whole_file.h"
+#include "files/whole_file.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -1,6 +1,6 @@
 // MusicXML of spelled modes: a reader of our own parses every note back, and the notes are
 // compared with the core's spelled modes for blocks chosen for their hard cases.
-#include "export/musicxml.h"
+#include "files/musicxml.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/click_session.h"
+#include "notation/notation.h"
 #include "selection/catalogue.h"
-#include "session/click_session.h"
-#include "spelling/notation.h"
 
 namespace armilo {
 namespace {

@@ -1,6 +1,6 @@
 // Saving the report table: the form chosen by the name, the rows as written, a workbook that
 // spills onto a second sheet, and a target that cannot be written.
-#include "export/report_file.h"
+#include "files/report_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Report rows as TSV, CSV and HTML: cell counts, quoting, escaping and text marks on small rows.
-#include "export/report_text.h"
+#include "files/report_text.h"
 
 #include <gtest/gtest.h>
 

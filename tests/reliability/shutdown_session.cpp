@@ -11,8 +11,8 @@
 #include <QtTest>
 #include <cstdio>
 
-#include "french_translations.h"
-#include "gammes_window.h"
+#include "main_window/gammes_window.h"
+#include "program/french_translations.h"
 #include "report_list/report_list.h"
 #include "selection/calculator_state.h"
 #include "widgets/edit_box.h"

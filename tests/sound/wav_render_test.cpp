@@ -7,10 +7,10 @@
 
 #include "cli.h"
 #include "clicks.h"
+#include "commands/mode_table.h"
 #include "pitch_scan.h"
 #include "sound/pitch.h"
 #include "sound/sound_defaults.h"
-#include "spelling/mode_table.h"
 
 namespace armilo {
 namespace {

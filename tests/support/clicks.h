@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/click_session.h"
+#include "commands/summary.h"
+#include "notation/notation.h"
 #include "selection/catalogue.h"
 #include "selection/selection.h"
-#include "session/click_session.h"
-#include "spelling/notation.h"
-#include "spelling/summary.h"
 
 namespace armilo::testing {
 

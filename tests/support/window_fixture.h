@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "gammes_window.h"
+#include "main_window/gammes_window.h"
 #include "selection/calculator_state.h"
 
 namespace armilo::ui_test {

@@ -19,8 +19,8 @@
 #include <memory>
 #include <vector>
 
+#include "commands/mode_table.h"
 #include "report_list/row_selection.h"
-#include "spelling/mode_table.h"
 
 class QAbstractItemModel;
 class QHeaderView;

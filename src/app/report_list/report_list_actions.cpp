@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <string_view>
 
-#include "export/report_file.h"
-#include "export/report_text.h"
+#include "files/report_file.h"
+#include "files/report_text.h"
 #include "report_list/report_list.h"
-#include "save_file.h"
-#include "utf8_text.h"
+#include "shared/save_file.h"
+#include "shared/utf8_text.h"
 
 using armilo::ui::ReportList;
 using armilo::ui::Text;

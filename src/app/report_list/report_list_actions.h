@@ -3,15 +3,15 @@
 // context menu and keys; none of it touches the calculator state.
 //
 //   right click / Menu / Shift+F10 ─> ReportList::contextMenuAboutToShow ─> fillMenu
-//   Ctrl+C ─> ReportList::copyRequested ─> copySelection ─> one text formatter (src/export)
+//   Ctrl+C ─> ReportList::copyRequested ─> copySelection ─> one text formatter (src/files)
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <vector>
 
-#include "export/report_file.h"
-#include "export/report_text.h"
+#include "files/report_file.h"
+#include "files/report_text.h"
 #include "report_list/row_selection.h"
 
 class QMenu;

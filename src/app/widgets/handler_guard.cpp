@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <exception>
 
-#include "utf8_text.h"
+#include "shared/utf8_text.h"
 
 namespace armilo::ui {
 

@@ -11,7 +11,7 @@
 #include <array>
 #include <map>
 
-#include "spelling/note_names.h"
+#include "notation/note_names.h"
 
 namespace armilo::ui {
 namespace {

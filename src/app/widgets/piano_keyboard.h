@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "spelling/notation.h"
+#include "notation/notation.h"
 
 namespace armilo::ui {
 

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "common/texts.h"
-#include "common/whole_file.h"
+#include "files/whole_file.h"
 #include "sound/sound_defaults.h"
 #include "synth_module.h"
 

@@ -1,0 +1,164 @@
+#include "chords/chords_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <string>
+
+#include "files/report_text.h"
+#include "notation/note_names.h"
+#include "report_list/report_list.h"
+#include "sound/chord_sound.h"
+#include "sound/sound_control.h"
+
+namespace armilo::ui {
+namespace {
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// The list's columns: the degree and the triad's three, then the seventh chord's three.
+constexpr int kFirstSeventhColumn = 4;
+
+}  // namespace
+
+ChordsWindow::ChordsWindow(QWidget* window, SoundControl* sound)
+    : QWidget(window, Qt::Window), sound_(sound) {
+    setObjectName(QStringLiteral("chordsWindow"));
+    setWindowTitle(QStringLiteral("Accords de ce mode"));
+    heading_ = new QLabel(this);
+    heading_->setObjectName(QStringLiteral("chordsHeading"));
+    table_ = new QTableWidget(7, static_cast<int>(kChordCaptions.size()), this);
+    table_->setObjectName(QStringLiteral("chordsTable"));
+    QStringList captions;
+    for (std::string_view caption : kChordCaptions) captions << Text(std::string(caption));
+    table_->setHorizontalHeaderLabels(captions);
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table_->setWordWrap(false);
+    table_->setAccessibleName(QStringLiteral("Accords de ce mode"));
+    table_->installEventFilter(this);
+    heading_->setBuddy(table_);
+    setFocusProxy(table_);
+    connect(table_, &QTableWidget::cellClicked, this, &ChordsWindow::playAt);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading_);
+    layout->addWidget(table_);
+}
+
+void ChordsWindow::showMode(const SpelledMode& mode, const QString& heading) {
+    chords_ = ModeChords(mode.notes);
+    heading_->setText(heading);
+    table_->setAccessibleDescription(heading);
+    for (int row = 0; row < 7; ++row) {
+        const auto cells =
+            ChordCells(chords_[static_cast<std::size_t>(row)], ChordSpelling::French);
+        for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
+            auto* item = new QTableWidgetItem(Text(cells[static_cast<std::size_t>(column)]));
+            if (!sequenceAt(row, column).empty()) {
+                item->setToolTip(column < kFirstSeventhColumn
+                                     ? QStringLiteral("Cliquer pour écouter la triade")
+                                     : QStringLiteral("Cliquer pour écouter l'accord de septième"));
+            }
+            table_->setItem(row, column, item);
+        }
+    }
+    table_->resizeColumnsToContents();
+    table_->setCurrentCell(0, 1);
+    // The whole list in view, as far as the screen allows.
+    const int width = table_->horizontalHeader()->length() + 2 * table_->frameWidth();
+    const int height = table_->horizontalHeader()->height() + table_->verticalHeader()->length() +
+                       2 * table_->frameWidth();
+    table_->setMinimumSize(width, height);
+    adjustSize();
+}
+
+QString ChordsWindow::heading() const { return heading_->text(); }
+
+std::vector<sound::TimedNote> ChordsWindow::sequenceAt(int row, int column) const {
+    if (row < 0 || row >= 7 || column < 0 || column >= static_cast<int>(kChordCaptions.size()))
+        return {};
+    const DegreeChords& degree = chords_[static_cast<std::size_t>(row)];
+    const Chord& chord = column < kFirstSeventhColumn ? degree.triad : degree.seventh;
+    const auto pitches = sound::ChordPitches(chord);
+    return pitches ? sound::ChordSequence(*pitches) : std::vector<sound::TimedNote>();
+}
+
+void ChordsWindow::playAt(int row, int column) {
+    std::vector<sound::TimedNote> notes = sequenceAt(row, column);
+    if (sound_ != nullptr && !notes.empty()) sound_->playNotes(std::move(notes));
+}
+
+void ChordsWindow::copyList() {
+    const std::vector<std::string> captions(kChordCaptions.begin(), kChordCaptions.end());
+    std::vector<std::vector<std::string>> rows;
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        std::vector<std::string>& cells = rows.emplace_back();
+        for (int column = 0; column < table_->columnCount(); ++column) {
+            const QTableWidgetItem* item = table_->item(row, column);
+            cells.push_back(item != nullptr ? item->text().toStdString() : std::string());
+        }
+    }
+    auto* mime = new QMimeData;
+    mime->setText(Text(CellsTsv(captions, rows)));
+    mime->setHtml(Text(CellsHtml(captions, rows)));
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+bool ChordsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Copy)) {
+            copyList();
+            return true;
+        }
+        if (key->modifiers() == Qt::NoModifier &&
+            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+             key->key() == Qt::Key_Space)) {
+            playAt(table_->currentRow(), table_->currentColumn());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+ChordsControl::ChordsControl(QWidget* window, ReportList* list)
+    : QObject(window), window_(window), list_(list) {
+    setObjectName(QStringLiteral("chords"));
+    connect(list_, &ReportList::contextMenuAboutToShow, this, &ChordsControl::addListEntry);
+}
+
+void ChordsControl::addListEntry(QMenu* menu, int row) {
+    const ModeInBlock mode = list_->modeOfRow(row);
+    if (mode.mode == nullptr || !mode.mode->spelled) return;
+    if (!menu->actions().isEmpty()) menu->addSeparator();
+    menu->addAction(QStringLiteral("Accords de ce mode"), this, [this, row] { openForRow(row); });
+}
+
+void ChordsControl::openForRow(int row) {
+    const ModeInBlock mode = list_->modeOfRow(row);
+    if (mode.mode == nullptr || !mode.mode->spelled) return;
+    const ReportBlockSource& source = list_->blockOf(row).source;
+    QString heading = QStringLiteral("Mode %1").arg(Text(mode.mode->name));
+    if (!source.familyName.isEmpty()) {
+        heading += QStringLiteral(" de %1 %2").arg(source.familyName, source.label);
+    }
+    QStringList notes;
+    for (const SpelledNote& note : mode.mode->notes) notes << Text(FrenchName(note));
+    heading += QStringLiteral(" : ") + notes.join(QLatin1Char(' '));
+    if (chordsWindow_ == nullptr) chordsWindow_ = new ChordsWindow(window_, sound_);
+    chordsWindow_->showMode(*mode.mode, heading);
+    chordsWindow_->show();
+    chordsWindow_->raise();
+    chordsWindow_->activateWindow();
+}
+
+}  // namespace armilo::ui

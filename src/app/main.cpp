@@ -1,3 +1,0 @@
-#include "startup.h"
-
-int main(int argc, char* argv[]) { return RunArmilo(argc, argv); }

@@ -1,0 +1,651 @@
+#include "mode_view/mode_view.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+#include <map>
+
+#include "files/whole_file.h"
+#include "notation/note_names.h"
+#include "notation/staff.h"
+#include "picture/picture_module.h"
+#include "score/score_export.h"
+#include "shared/save_file.h"
+#include "sound/pitch.h"
+#include "sound/sound_control.h"
+#include "widgets/handler_guard.h"
+#include "widgets/piano_keyboard.h"
+
+namespace armilo::ui {
+namespace {
+
+const QString kFontFile = QStringLiteral("/usr/share/fonts/truetype/euterpe/Euterpe.ttf");
+const QString kFontPackage = QStringLiteral("fonts-oflb-euterpe");
+const QString kLetterNamesKey = QStringLiteral("vue-du-mode/noms-en-lettres");
+
+constexpr char32_t kTrebleClef = U'\U0001D11E';
+constexpr char32_t kSharp = U'\u266F';
+constexpr char32_t kFlat = U'\u266D';
+constexpr char32_t kDoubleSharp = U'\U0001D12A';
+constexpr char32_t kDoubleFlat = U'\U0001D12B';
+
+// The picture in staff spaces. Notes stand apart by what their accidentals take, never closer
+// than a name needs; the staff's steps from 14 down to -6 hold the ledger lines and glyphs of
+// every note a mode ascent can place.
+constexpr double kMinColumn = 4.8;  // between two heads' centres, for the names under them
+constexpr double kHeadHalf = 0.7;
+constexpr double kAfterHead = 0.9;  // from a head to the next note's glyphs
+constexpr double kBeforeHead = 0.3;
+constexpr double kTopStep = 14.0;
+constexpr double kBottomStep = -6.0;
+constexpr double kRow = 1.9;
+constexpr double kHeight = (kTopStep - kBottomStep) / 2 + 2 * kRow + 0.8;
+constexpr double kGlyphGap = 0.12;
+
+const QColor kInk(0, 0, 0);
+const QColor kLines(110, 110, 110);  // lighter than the ink, so glyphs stand out on them
+const QColor kHeardInk(220, 110, 0);
+
+QSettings Settings() { return QSettings(QStringLiteral("armilo"), QStringLiteral("armilo")); }
+
+// How tall each glyph is drawn, in spaces, and where it sits against its note's line or space:
+// the offset of its bottom from the note's height (a flat's bowl sits on it), or centred.
+struct GlyphShape {
+    double height;
+    std::optional<double> bottom;  // below the note, in spaces; nothing: centred on it
+};
+
+GlyphShape ShapeOf(char32_t glyph) {
+    switch (glyph) {
+        case kSharp:
+            return {2.7, std::nullopt};
+        case kDoubleSharp:
+            return {1.0, std::nullopt};
+        case kFlat:
+        case kDoubleFlat:
+            return {2.35, 0.55};
+        default:
+            return {7.3, std::nullopt};
+    }
+}
+
+// A glyph's outline, one unit high with its top left at the origin, from the music font; empty
+// when no font draws it. Made once per glyph.
+const QPainterPath& GlyphPath(char32_t glyph) {
+    static std::map<char32_t, QPainterPath> paths;
+    auto found = paths.find(glyph);
+    if (found != paths.end()) return found->second;
+    QFont font(MusicFontFamily().value_or(QString()));
+    font.setPixelSize(200);
+    QPainterPath outline;
+    outline.addText(0, 0, font, QString::fromUcs4(&glyph, 1));
+    const QRectF box = outline.boundingRect();
+    QPainterPath unit;
+    if (box.height() > 0 && box.width() > 0) {
+        unit = QTransform::fromScale(1 / box.height(), 1 / box.height())
+                   .map(QTransform::fromTranslate(-box.left(), -box.top()).map(outline));
+    }
+    return paths.emplace(glyph, unit).first->second;
+}
+
+double GlyphWidth(char32_t glyph) {
+    const QRectF box = GlyphPath(glyph).boundingRect();
+    return box.height() > 0 ? box.width() / box.height() * ShapeOf(glyph).height : 0.0;
+}
+
+void DrawGlyph(QPainter& painter, char32_t glyph, QPointF topLeft, double height) {
+    // The same outline under a transform each time, so that an SVG holds one path per glyph.
+    painter.save();
+    painter.translate(topLeft);
+    painter.scale(height, height);
+    painter.drawPath(GlyphPath(glyph));
+    painter.restore();
+}
+
+std::u32string GlyphsOf(int signs) {
+    return QString::fromStdString(MusicSigns(signs)).toStdU32String();
+}
+
+QString NameOf(SpelledNote note, bool letters) {
+    return QString::fromStdString(letters ? LetterName(note) : FrenchName(note));
+}
+
+// The view is a window of its own to assistive tools, as the main window is, not a plain pane.
+QAccessibleInterface* ModeViewAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("armilo::ui::ModeView") && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<QString> MusicFontFamily() {
+    static const std::optional<QString> family = []() -> std::optional<QString> {
+        const QByteArray chosen = qgetenv("ARMILO_MUSIC_FONT");
+        const QString file = chosen.isEmpty() ? kFontFile : QString::fromLocal8Bit(chosen);
+        const int id = QFontDatabase::addApplicationFont(file);
+        if (id < 0) return std::nullopt;
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (families.isEmpty()) return std::nullopt;
+        return families.first();
+    }();
+    return family;
+}
+
+QString MissingMusicFontMessage() {
+    return QStringLiteral(
+               "La police musicale Euterpe est introuvable : la clé et les altérations ne "
+               "peuvent pas être dessinées. Installez le paquet Debian %1 (apt install %1).")
+        .arg(kFontPackage);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+StaffPicture::StaffPicture(QWidget* parent) : QWidget(parent) {
+    setAccessibleName(QStringLiteral("Portée"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void StaffPicture::setMode(const SpelledMode& mode, bool letterNames) {
+    mode_ = mode;
+    letterNames_ = letterNames;
+    highlighted_ = -1;
+    update();
+}
+
+void StaffPicture::setHighlighted(int note) {
+    highlighted_ = note >= 0 && note < 8 ? note : -1;
+    update();
+}
+
+QString StaffPicture::accidentalGlyphs(int note) const {
+    if (note < 0 || note >= 8) return {};
+    return QString::fromStdString(
+        MusicSigns(ModeAscent(mode_.notes)[static_cast<std::size_t>(note)].note.signs));
+}
+
+StaffLayout StaffPicture::layoutFor(QSizeF size) const {
+    // First in spaces from the left edge, then scaled to the size and centred in it.
+    const auto placed = ModeAscent(mode_.notes);
+    const double clefLeft = 1.0;
+    const double clefWidth = GlyphWidth(kTrebleClef);
+    std::array<double, 8> centres{};
+    std::array<double, 8> glyphWidths{};
+    double cursor = clefLeft + clefWidth + 1.0;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        double width = 0;
+        for (char32_t glyph : GlyphsOf(placed[i].note.signs))
+            width += GlyphWidth(glyph) + kGlyphGap;
+        glyphWidths[i] = width;
+        double centre = cursor + width + (width > 0 ? kBeforeHead : 0) + kHeadHalf;
+        if (i > 0) centre = std::max(centre, centres[i - 1] + kMinColumn);
+        centres[i] = centre;
+        cursor = centre + kHeadHalf + kAfterHead;
+    }
+    const double width = centres[7] + std::max(kHeadHalf + 1.5, kMinColumn / 2) + 0.5;
+
+    StaffLayout layout;
+    const double s = std::max(4.0, std::min(size.width() / width, size.height() / kHeight));
+    layout.space = s;
+    layout.column = kMinColumn * s;
+    const double x0 = (size.width() - width * s) / 2;
+    const double y0 = (size.height() - kHeight * s) / 2;
+    const auto yOf = [&](double step) { return y0 + (kTopStep - step) * s / 2; };
+    for (std::size_t k = 0; k < 5; ++k) layout.lineY[k] = yOf(2.0 * static_cast<double>(k));
+    layout.clef = QRectF(x0 + clefLeft * s, yOf(11) - 0.3 * s, clefWidth * s,
+                         ShapeOf(kTrebleClef).height * s);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const int step = StaffStep(placed[i]);
+        layout.steps[i] = step;
+        const double centreX = x0 + centres[i] * s;
+        const double centreY = yOf(step);
+        layout.heads[i] =
+            QRectF(centreX - kHeadHalf * s, centreY - 0.5 * s, 2 * kHeadHalf * s, 1.0 * s);
+        if (glyphWidths[i] > 0) {
+            const double right = layout.heads[i].left() - kBeforeHead * s;
+            layout.accidentals[i] =
+                QRectF(right - glyphWidths[i] * s, centreY - 1.9 * s, glyphWidths[i] * s, 3.4 * s);
+        }
+    }
+    layout.rowHeight = kRow * s;
+    layout.nameTop = yOf(kBottomStep) + 0.4 * s;
+    layout.formulaTop = layout.nameTop + layout.rowHeight;
+    return layout;
+}
+
+void StaffPicture::paint(QPainter& painter, QSizeF size) const {
+    const StaffLayout layout = layoutFor(size);
+    const double s = layout.space;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
+
+    // Lines first, so that heads and glyphs are drawn over them.
+    QPen lines(kLines, std::max(1.0, 0.1 * s));
+    lines.setCapStyle(Qt::FlatCap);
+    painter.setPen(lines);
+    const double left = layout.clef.left() - 0.4 * s;
+    const double right = layout.heads[7].right() + 1.2 * s;
+    for (double y : layout.lineY) painter.drawLine(QPointF(left, y), QPointF(right, y));
+    for (std::size_t i = 0; i < 8; ++i) {
+        const LedgerLines ledgers = LedgerLinesOf(layout.steps[i]);
+        const QRectF head = layout.heads[i];
+        const double spaceY = (layout.lineY[0] - layout.lineY[1]);
+        for (int k = 1; k <= ledgers.below; ++k) {
+            const double y = layout.lineY[0] + k * spaceY;
+            painter.drawLine(QPointF(head.left() - 0.4 * s, y), QPointF(head.right() + 0.4 * s, y));
+        }
+        for (int k = 1; k <= ledgers.above; ++k) {
+            const double y = layout.lineY[4] - k * spaceY;
+            painter.drawLine(QPointF(head.left() - 0.4 * s, y), QPointF(head.right() + 0.4 * s, y));
+        }
+    }
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kInk);
+    DrawGlyph(painter, kTrebleClef, layout.clef.topLeft(), layout.clef.height());
+
+    const auto placed = ModeAscent(mode_.notes);
+    const Texts7 formula = mode_.formulaTexts();
+    QFont text = font();
+    text.setPixelSize(std::max(8, static_cast<int>(std::lround(1.05 * s))));
+    for (std::size_t i = 0; i < 8; ++i) {
+        const QColor ink = static_cast<int>(i) == highlighted_ ? kHeardInk : kInk;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ink);
+        const QRectF head = layout.heads[i];
+        // Accidentals right to left from the head, each glyph at its own height.
+        const std::u32string glyphs = GlyphsOf(placed[i].note.signs);
+        double x = layout.accidentals[i].left();
+        for (char32_t glyph : glyphs) {
+            const GlyphShape shape = ShapeOf(glyph);
+            const double top = shape.bottom
+                                   ? head.center().y() + *shape.bottom * s - shape.height * s
+                                   : head.center().y() - shape.height * s / 2;
+            DrawGlyph(painter, glyph, QPointF(x, top), shape.height * s);
+            x += (GlyphWidth(glyph) + kGlyphGap) * s;
+        }
+        painter.save();
+        painter.translate(head.center());
+        painter.rotate(-20);
+        painter.drawEllipse(QRectF(-0.62 * s, -0.43 * s, 1.24 * s, 0.86 * s));
+        painter.restore();
+
+        // The name, then the formula cell as the table shows it (degree 1 again an octave up).
+        painter.setFont(text);
+        painter.setPen(ink);
+        const QRectF column(head.center().x() - layout.column / 2, layout.nameTop, layout.column,
+                            layout.rowHeight);
+        painter.drawText(column, Qt::AlignCenter, NameOf(placed[i].note, letterNames_));
+        painter.setPen(static_cast<int>(i) == highlighted_ ? kHeardInk : QColor(70, 70, 70));
+        const QString cell = QString::fromStdString(formula[i % 7]).trimmed();
+        painter.drawText(column.translated(0, layout.rowHeight), Qt::AlignCenter, cell);
+    }
+    painter.restore();
+}
+
+QSize StaffPicture::sizeHint() const { return QSizeF(56 * 15, kHeight * 15).toSize(); }
+
+QSize StaffPicture::minimumSizeHint() const { return QSizeF(56 * 8, kHeight * 8).toSize(); }
+
+void StaffPicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paint(painter, size());
+}
+
+void StaffPicture::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    const StaffLayout layout = currentLayout();
+    for (int i = 0; i < 8; ++i) {
+        const double centre = layout.heads[static_cast<std::size_t>(i)].center().x();
+        if (std::abs(event->position().x() - centre) <= layout.column / 2) {
+            emit noteClicked(i);
+            return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+ModeView::ModeView(QWidget* owner, SoundControl* sound)
+    : QWidget(owner, Qt::Window), sound_(sound) {
+    setObjectName(QStringLiteral("modeView"));
+    static const bool accessible = [] {
+        QAccessible::installFactory(ModeViewAccessible);
+        return true;
+    }();
+    (void)accessible;
+    if (!MusicFontFamily()) {
+        QMessageBox::warning(owner, QApplication::applicationDisplayName(),
+                             MissingMusicFontMessage());
+    }
+    letterNames_ = Settings().value(kLetterNamesKey, false).toBool();
+
+    picture_ = new QWidget(this);
+    picture_->setAutoFillBackground(true);
+    QPalette paper = picture_->palette();
+    paper.setColor(QPalette::Window, Qt::white);
+    paper.setColor(QPalette::WindowText, Qt::black);
+    picture_->setPalette(paper);
+    staff_ = new StaffPicture(picture_);
+    keyboard_ = new PianoKeyboard(picture_);
+    keyboard_->setMinimumHeight(keyboard_->sizeHint().height());
+    auto* pictureLayout = new QVBoxLayout(picture_);
+    pictureLayout->setContentsMargins(8, 8, 8, 8);
+    pictureLayout->addWidget(staff_, 1);
+    pictureLayout->addWidget(keyboard_);
+
+    previous_ = new QPushButton(QStringLiteral("◀ Mode précédent"), this);
+    next_ = new QPushButton(QStringLiteral("Mode suivant ▶"), this);
+    auto* listen = new QPushButton(QStringLiteral("Écouter"), this);
+    letters_ = new QCheckBox(QStringLiteral("Noms en lettres (C D E…)"), this);
+    letters_->setChecked(letterNames_);
+    auto* save = new QPushButton(QStringLiteral("Enregistrer l'image…"), this);
+    auto* score = new QPushButton(QStringLiteral("Exporter en MusicXML…"), this);
+    score->setToolTip(QStringLiteral("Enregistre ce mode en partition, avec son orthographe"));
+    auto* printButton = new QPushButton(QStringLiteral("Imprimer…"), this);
+    auto* closeButton = new QPushButton(QStringLiteral("Fermer"), this);
+    previous_->setToolTip(QStringLiteral("Le mode précédent du bloc (←)"));
+    next_->setToolTip(QStringLiteral("Le mode suivant du bloc (→)"));
+    listen->setToolTip(QStringLiteral("Joue le mode en montrant la note entendue"));
+    closeButton->setToolTip(QStringLiteral("Ferme la vue (Échap)"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(previous_);
+    buttons->addWidget(next_);
+    buttons->addWidget(listen);
+    buttons->addWidget(letters_);
+    buttons->addStretch(1);
+    buttons->addWidget(save);
+    buttons->addWidget(score);
+    buttons->addWidget(printButton);
+    buttons->addWidget(closeButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(picture_, 1);
+    layout->addLayout(buttons);
+
+    highlightTimer_ = new QTimer(this);
+    highlightTimer_->setInterval(600);  // a quarter note at 100 beats a minute
+
+    connect(previous_, &QPushButton::clicked, this, [this] { step(-1); });
+    connect(next_, &QPushButton::clicked, this, [this] { step(1); });
+    connect(listen, &QPushButton::clicked, this, &ModeView::play);
+    connect(letters_, &QCheckBox::toggled, this, &ModeView::setLetterNames);
+    connect(save, &QPushButton::clicked, this, &ModeView::askSaveImage);
+    connect(printButton, &QPushButton::clicked, this, &ModeView::print);
+    connect(score, &QPushButton::clicked, this, [this] { ExportScoreAs(this, {scoreBlock()}); });
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(highlightTimer_, &QTimer::timeout, this, &ModeView::advanceHighlight);
+    connect(staff_, &StaffPicture::noteClicked, this, [this](int note) {
+        if (const auto pitches = sound::ModeNotes(mode().notes)) {
+            playNote((*pitches)[static_cast<std::size_t>(note)]);
+        }
+    });
+    connect(keyboard_, &PianoKeyboard::keyClicked, this, &ModeView::playNote);
+    if (sound_ != nullptr) {
+        connect(sound_, &SoundControl::playStarted, this, [this] {
+            // Another play (from the main window) cuts ours: no note of ours is heard then.
+            if (!awaitingStart_) {
+                highlightTimer_->stop();
+                heard_ = -1;
+                staff_->setHighlighted(-1);
+                keyboard_->setHighlighted(-1);
+                return;
+            }
+            awaitingStart_ = false;
+            heard_ = -1;
+            advanceHighlight();
+            highlightTimer_->start();
+        });
+    }
+    for (const auto& [key, by] : {std::pair{Qt::Key_Left, -1}, std::pair{Qt::Key_Right, 1}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, by = by] { step(by); });
+    }
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    resize(940, 540);
+}
+
+ModeView::~ModeView() = default;
+
+const SpelledMode& ModeView::mode() const {
+    static const SpelledMode none;
+    if (subject_.index < 0 || subject_.index >= static_cast<int>(subject_.modes.size()))
+        return none;
+    return subject_.modes[static_cast<std::size_t>(subject_.index)];
+}
+
+void ModeView::showSubject(ModeViewSubject subject) {
+    subject_ = std::move(subject);
+    subject_.index =
+        std::clamp(subject_.index, 0, std::max(0, static_cast<int>(subject_.modes.size()) - 1));
+    refresh();
+    show();
+    raise();
+    activateWindow();
+}
+
+QString ModeView::heading() const {
+    const SpelledMode& shown = mode();
+    QString text = subject_.heading;
+    if (!shown.name.empty()) text += QStringLiteral(", mode ") + QString::fromStdString(shown.name);
+    text += QStringLiteral(" sur ") + QString::fromStdString(FrenchName(shown.notes[0]));
+    return text;
+}
+
+ScoreBlock ModeView::scoreBlock() const {
+    ScoreBlock block{subject_.heading.toStdString(), {}};
+    if (HasScoreNotes(mode())) block.modes.push_back(mode());
+    return block;
+}
+
+QString ModeView::spokenNotes() const {
+    QStringList names;
+    for (const PlacedNote& placed : ModeAscent(mode().notes)) {
+        names << QString::fromStdString(SpokenFrenchName(placed.note));
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+void ModeView::refresh() {
+    stopSound();
+    const SpelledMode& shown = mode();
+    staff_->setMode(shown, letterNames_);
+    const auto placed = ModeAscent(shown.notes);
+    const auto pitches = sound::ModeNotes(shown.notes);
+    std::vector<PianoKeyboard::Mark> marks;
+    if (pitches) {
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            marks.push_back({(*pitches)[i], NameOf(placed[i].note, letterNames_),
+                             QString::fromStdString(SpokenFrenchName(placed[i].note))});
+        }
+        const auto [low, high] = std::minmax_element(pitches->begin(), pitches->end());
+        keyboard_->setRange(*low, *high);
+    }
+    keyboard_->setMarks(std::move(marks));
+    const QString title = heading();
+    setWindowTitle(title);
+    setAccessibleName(title);
+    setAccessibleDescription(spokenNotes());
+    staff_->setAccessibleDescription(spokenNotes());
+    const int count = static_cast<int>(subject_.modes.size());
+    previous_->setEnabled(subject_.index > 0);
+    next_->setEnabled(subject_.index + 1 < count);
+}
+
+void ModeView::setLetterNames(bool letters) {
+    if (letters_->isChecked() != letters) letters_->setChecked(letters);
+    if (letters == letterNames_) return;
+    letterNames_ = letters;
+    Settings().setValue(kLetterNamesKey, letters);
+    refresh();
+}
+
+void ModeView::step(int by) {
+    const int target = subject_.index + by;
+    if (target < 0 || target >= static_cast<int>(subject_.modes.size()) || by == 0) return;
+    subject_.index = target;
+    refresh();
+}
+
+void ModeView::play() {
+    if (sound_ == nullptr) return;
+    const auto pitches = sound::ModeNotes(mode().notes);
+    if (!pitches) return;
+    highlightTimer_->stop();
+    awaitingStart_ = true;
+    sound_->play({*pitches});
+}
+
+void ModeView::playNote(int midi) {
+    if (sound_ == nullptr) return;
+    highlightTimer_->stop();
+    awaitingStart_ = false;
+    staff_->setHighlighted(-1);
+    keyboard_->setHighlighted(-1);
+    sound_->playNotes({{midi, 0, 480}});
+}
+
+void ModeView::advanceHighlight() {
+    ++heard_;
+    if (heard_ >= 8) {
+        highlightTimer_->stop();
+        heard_ = -1;
+    }
+    staff_->setHighlighted(heard_);
+    keyboard_->setHighlighted(heard_);
+}
+
+void ModeView::stopSound() {
+    const bool ours = awaitingStart_ || highlightTimer_->isActive();
+    highlightTimer_->stop();
+    awaitingStart_ = false;
+    heard_ = -1;
+    staff_->setHighlighted(-1);
+    keyboard_->setHighlighted(-1);
+    if (ours && sound_ != nullptr) sound_->stop();
+}
+
+void ModeView::closeEvent(QCloseEvent* event) {
+    const bool ours = awaitingStart_ || highlightTimer_->isActive();
+    stopSound();
+    // Escape stops what plays, as it does in the main window.
+    if (!ours && sound_ != nullptr) sound_->stop();
+    QWidget::closeEvent(event);
+}
+
+namespace {
+
+// The staff and the keyboard as the view shows them, scaled to fill `target`.
+void RenderPicture(QPainter& painter, const StaffPicture* staff, PianoKeyboard* keyboard,
+                   QWidget* picture, QSizeF target) {
+    const QSizeF size = picture->size();
+    painter.fillRect(QRectF(QPointF(0, 0), target), Qt::white);
+    const double scale = std::min(target.width() / size.width(), target.height() / size.height());
+    painter.save();
+    painter.translate((target.width() - size.width() * scale) / 2,
+                      (target.height() - size.height() * scale) / 2);
+    painter.scale(scale, scale);
+    painter.save();
+    painter.translate(staff->pos());
+    staff->paint(painter, staff->size());
+    painter.restore();
+    keyboard->render(&painter, keyboard->pos(), QRegion(), QWidget::DrawChildren);
+    painter.restore();
+}
+
+}  // namespace
+
+QByteArray ModeView::pngBytes() const {
+    const QScreen* shown = screen();
+    const double ratio = 2 * (shown != nullptr ? shown->devicePixelRatio() : 1.0);
+    QImage image((QSizeF(picture_->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        RenderPicture(painter, staff_, keyboard_, picture_, picture_->size());
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray ModeView::svgBytes(QString* error) const {
+    const PictureModuleApi* module = PictureModule(error);
+    if (module == nullptr) return {};
+    return module->svg(picture_->size(), heading(), spokenNotes(),
+                       [this](QPainter& painter, QSizeF target) {
+                           RenderPicture(painter, staff_, keyboard_, picture_, target);
+                       });
+}
+
+std::optional<std::string> ModeView::saveImage(const QString& path) const {
+    const std::string target = path.toStdString();
+    if (auto problem = TargetProblem(target)) return problem;
+    QString error;
+    const QByteArray bytes =
+        path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ? svgBytes(&error) : pngBytes();
+    if (bytes.isEmpty())
+        return error.isEmpty() ? std::string("L'image n'a pas pu être faite.")
+                               : error.toStdString();
+    return ReplaceFileWith(
+        target, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+void ModeView::askSaveImage() {
+    const QList<FileFormat> formats = {{QStringLiteral("Image PNG"), {QStringLiteral("png")}},
+                                       {QStringLiteral("Image SVG"), {QStringLiteral("svg")}}};
+    const auto choice = AskFileToSave(this, QStringLiteral("Enregistrer l'image"),
+                                      QStringLiteral("mode.png"), formats);
+    if (!choice) return;
+    QString path = choice->path;
+    // A name with another suffix gets the chosen format's, so the bytes match the name.
+    if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
+        !path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        path += QLatin1Char('.') + formats[choice->format].suffixes.constFirst();
+    }
+    if (const auto error = saveImage(path)) ShowWriteError(this, *error);
+}
+
+void ModeView::print() {
+    QString error;
+    const PictureModuleApi* module = PictureModule(&error);
+    if (module == nullptr) return ShowErrorBox(this, error);
+    const PrintOutcome outcome =
+        module->print(this, heading(), [this](QPainter& painter, QSizeF target) {
+            RenderPicture(painter, staff_, keyboard_, picture_, target);
+        });
+    if (outcome.pdfPath.isEmpty()) return;
+    // A PDF file is written whole, as every other file.
+    const auto bytes = std::string_view(outcome.pdfBytes.constData(),
+                                        static_cast<std::size_t>(outcome.pdfBytes.size()));
+    if (const auto problem = ReplaceFileWith(outcome.pdfPath.toStdString(), bytes)) {
+        ShowWriteError(this, *problem);
+    }
+}
+
+}  // namespace armilo::ui

@@ -1,0 +1,127 @@
+#include "mode_view/mode_view_control.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QRegularExpression>
+
+#include "commands/summary.h"
+#include "notation/staff.h"
+#include "report_list/report_list.h"
+#include "sound/sound_control.h"
+#include "widgets/edit_box.h"
+
+namespace armilo::ui {
+
+ModeViewControl::ModeViewControl(QWidget* window, ReportList* list, SoundControl* sound)
+    : QObject(window), window_(window), list_(list), sound_(sound) {
+    setObjectName(QStringLiteral("modeViewControl"));
+    connect(list_, &ReportList::contextMenuAboutToShow, this, &ModeViewControl::addListEntry);
+    if (sound_ != nullptr) {
+        connect(sound_, &SoundControl::summaryMenuAboutToShow, this,
+                &ModeViewControl::addSummaryEntry);
+    }
+    list_->installEventFilter(this);
+}
+
+std::optional<ModeViewSubject> ModeViewControl::subjectOfRow(int row) const {
+    const ModeInBlock shown = list_->modeOfRow(row);
+    if (shown.mode == nullptr || !shown.mode->spelled) return std::nullopt;
+    const ReportBlockSource source = list_->blockOf(row).source;
+    ModeViewSubject subject;
+    QString family = source.familyName;
+    if (!family.isEmpty()) family[0] = family[0].toUpper();
+    subject.heading = QStringLiteral("%1 n° %2").arg(family, source.label.left(2)).trimmed();
+    if (source.modes) {
+        subject.modes = *source.modes;
+        subject.index = shown.index;
+    } else {
+        subject.modes = {*shown.mode};
+    }
+    return subject;
+}
+
+ModeViewSubject ModeViewControl::SubjectOfSummary(const QString& boxText,
+                                                  const std::array<SpelledNote, 7>& notes) {
+    // The box may have been edited: what it says of its family and mode is read when it is
+    // there, and the title does without it otherwise.
+    SpelledMode mode;
+    mode.spelled = true;
+    mode.notes = notes;
+    mode.formulaSigns = DegreeSignsOf(notes);
+    static const QRegularExpression family(QStringLiteral(R"(^\s*(\w+)\s+n°\s*(\d+))"));
+    static const QRegularExpression modeName(QStringLiteral(R"(\(\s*([IV]+)\s*\))"));
+    ModeViewSubject subject;
+    if (const auto match = family.match(boxText); match.hasMatch()) {
+        subject.heading = match.captured(1) + QStringLiteral(" n° ") + match.captured(2);
+    } else {
+        subject.heading = QStringLiteral("Gamme");
+    }
+    if (const auto match = modeName.match(boxText); match.hasMatch()) {
+        mode.name = match.captured(1).toStdString();
+    }
+    subject.modes = {mode};
+    return subject;
+}
+
+void ModeViewControl::open(ModeViewSubject subject) {
+    if (view_ == nullptr) view_ = new ModeView(window_, sound_);
+    view_->showSubject(std::move(subject));
+}
+
+void ModeViewControl::addListEntry(QMenu* menu, int row) {
+    auto subject = subjectOfRow(row);
+    if (!subject) return;
+    // Just before « Écouter ce mode » when the sound put it there, else after the list's own
+    // entries.
+    QAction* listen = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text() == QStringLiteral("Écouter ce mode")) listen = action;
+    }
+    auto* view = new QAction(QStringLiteral("Voir ce mode"), menu);
+    connect(view, &QAction::triggered, this, [this, s = std::move(*subject)] { open(s); });
+    if (listen == nullptr && !menu->actions().isEmpty()) menu->addSeparator();
+    menu->insertAction(listen, view);
+}
+
+void ModeViewControl::addSummaryEntry(QMenu* menu, const EditBox* box) {
+    // Once the box holds a summary line: right after « Écouter la gamme », else on top, set
+    // apart from the box's own entries.
+    const QString text = box->text();
+    const auto notes = SummaryLineNotes(text.toStdString());
+    if (!notes) return;
+    auto* view = new QAction(QStringLiteral("Voir la gamme"), menu);
+    connect(view, &QAction::triggered, this,
+            [this, s = SubjectOfSummary(text, *notes)] { open(s); });
+    const QList<QAction*> actions = menu->actions();
+    qsizetype listen = -1;
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        if (actions[i]->text() == QStringLiteral("Écouter la gamme")) listen = i;
+    }
+    if (listen >= 0) {
+        menu->insertAction(listen + 1 < actions.size() ? actions[listen + 1] : nullptr, view);
+        return;
+    }
+    QAction* first = actions.isEmpty() ? nullptr : actions.first();
+    menu->insertAction(first, view);
+    if (first != nullptr) menu->insertSeparator(first);
+}
+
+bool ModeViewControl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            modifiers == Qt::NoModifier) {
+            const int row = list_->currentRow();
+            if (list_->modeOfRow(row).modeRow == row) {
+                if (auto subject = subjectOfRow(row)) {
+                    open(std::move(*subject));
+                    return true;
+                }
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace armilo::ui

@@ -1,0 +1,51 @@
+#include "program/app_identity.h"
+
+#include <QApplication>
+
+#include "program/window_guide.h"
+
+namespace {
+
+const QString kDisplayName = QStringLiteral("Armilo");
+const QString kDescription = QStringLiteral(
+    "Calculette gammique : épelle les gammes et leurs modes sur la tonique choisie.");
+const QString kLicence = QStringLiteral(ARMILO_LICENCE);
+
+}  // namespace
+
+void SetApplicationIdentity() {
+    QApplication::setApplicationDisplayName(kDisplayName);
+    QApplication::setApplicationVersion(ApplicationVersion());
+    // The desktop entry's name: desktops match the window to its menu entry and icon by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.armilo.Armilo"));
+}
+
+QString ApplicationVersion() { return QStringLiteral(ARMILO_VERSION); }
+
+QString VersionText() { return QStringLiteral("armilo ") + ApplicationVersion() + '\n'; }
+
+QString HelpText() {
+    return QStringLiteral(
+               "Usage : armilo [OPTION]\n"
+               "%1\n"
+               "Sans option, ouvre la fenêtre de la calculette : les choix à gauche, le tableau "
+               "des\n"
+               "modes à droite. Les options de Qt (-style, -reverse, -platform…) sont acceptées.\n"
+               "\n"
+               "Options :\n"
+               "  -h, --help     affiche cette aide et s'arrête\n"
+               "      --version  affiche la version et s'arrête\n"
+               "\n"
+               "%2"
+               "\n"
+               "Son : la SoundFont que nomme ARMILO_SOUNDFONT, sinon celle de Debian, lue au\n"
+               "premier son.\n"
+               "Le même calcul en texte : armilo-cli --help\n")
+        .arg(kDescription, QString::fromStdString(armilo::guide::HelpSections()));
+}
+
+QString AboutText() {
+    return QStringLiteral("<h3>%1</h3><p>Version %2</p><p>%3</p><p>Licence : %4</p>")
+        .arg(kDisplayName, ApplicationVersion(), kDescription.toHtmlEscaped(),
+             kLicence.toHtmlEscaped());
+}

@@ -1,0 +1,3 @@
+#include "program/startup.h"
+
+int main(int argc, char* argv[]) { return RunArmilo(argc, argv); }

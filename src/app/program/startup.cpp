@@ -1,0 +1,41 @@
+#include "program/startup.h"
+
+#include <QApplication>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "main_window/gammes_window.h"
+#include "program/app_identity.h"
+#include "program/command_line.h"
+#include "program/french_translations.h"
+#include "selection/calculator_state.h"
+
+void PrepareApplication(QApplication& app) {
+    SetApplicationIdentity();
+    InstallFrenchTranslations(app);  // without them the toolkit's texts stay in English
+}
+
+// The calculator state is made first and released last, after the window and the toolkit.
+int RunArmilo(int argc, char** argv, BeforeShow beforeShow) {
+    // Answered before the toolkit starts, so they need no display.
+    if (const auto status = AnswerCommandLine({argv, static_cast<std::size_t>(argc)}, std::cout))
+        return *status;
+    armilo::CalculatorState state;
+    auto watch = std::make_unique<PlatformStartWatch>();
+    QApplication app(argc, argv);
+    watch.reset();
+    // The toolkit took its own options out of argv; the program has none of its own.
+    if (const std::string message =
+            LeftoverArgumentsMessage({argv, static_cast<std::size_t>(argc)});
+        !message.empty()) {
+        std::cerr << message;
+        return 2;
+    }
+    PrepareApplication(app);
+    TGammes Gammes(state);
+    if (beforeShow != nullptr) beforeShow(Gammes);
+    Gammes.show();
+    QApplication::exec();
+    return 0;  // closing the window is the only way out, and it is a normal end
+}

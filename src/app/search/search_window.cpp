@@ -1,0 +1,319 @@
+#include "search/search_window.h"
+
+#include <QAbstractButton>
+#include <QAbstractTableModel>
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <array>
+
+#include "commands/summary.h"
+#include "notation/note_input.h"
+#include "notation/note_names.h"
+#include "report_list/report_list.h"
+#include "selection/catalogue.h"
+#include "selection/selection.h"
+#include "sound/sound_control.h"
+#include "widgets/edit_box.h"
+#include "widgets/piano_keyboard.h"
+#include "widgets/radio_group.h"
+
+namespace armilo::ui {
+namespace {
+
+const QString kEntry = QStringLiteral("Chercher une gamme…");
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+constexpr int kKeyboardC = 60;  // the octave shown: C4 to B4
+
+QString Joined(const std::array<SpelledNote, 7>& notes, std::string (*name)(SpelledNote),
+               const QString& separator) {
+    QStringList names;
+    for (const SpelledNote& note : notes) names << Utf8(name(note));
+    return names.join(separator);
+}
+
+}  // namespace
+
+// The results as rows of five columns: family, scale, mode, tonic and the seven notes, named in
+// French; a screen reader hears the notes in words.
+class SearchResults : public QAbstractTableModel {
+  public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setResults(std::vector<const ScalePlacement*> results) {
+        beginResetModel();
+        results_ = std::move(results);
+        endResetModel();
+    }
+    const std::vector<const ScalePlacement*>& results() const { return results_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(results_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(kCaptions.size());
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+            section >= columnCount())
+            return {};
+        return QString::fromUtf8(kCaptions[static_cast<std::size_t>(section)]);
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= rowCount()) return {};
+        const ScalePlacement& p = *results_[static_cast<std::size_t>(index.row())];
+        if (role == Qt::ToolTipRole) return Utf8(BoxText(p));  // what the form's box will show
+        const bool spoken = role == Qt::AccessibleTextRole;
+        if (role != Qt::DisplayRole && !spoken) return {};
+        const SpelledNote tonic{p.tonic - 1, 0};
+        switch (index.column()) {
+            case 0:
+                return Utf8(
+                    std::string(Families()[static_cast<std::size_t>(p.scale->family)].name));
+            case 1:
+                return Utf8(std::string(p.scale->label));
+            case 2:
+                return Utf8(std::string(ModeCaptions[static_cast<std::size_t>(p.mode - 1)]));
+            case 3:
+                return Utf8(FrenchName(tonic));
+            case 4:
+                return spoken ? Joined(p.notes, SpokenFrenchName, QStringLiteral(", "))
+                              : Joined(p.notes, FrenchName, QStringLiteral(" "));
+            default:
+                return {};
+        }
+    }
+
+  private:
+    static constexpr std::array<const char*, 5> kCaptions = {"Famille", "Gamme", "Mode", "Tonique",
+                                                             "Notes"};
+    std::vector<const ScalePlacement*> results_;
+};
+
+SearchWindow::SearchWindow(QWidget* form) : QWidget(form, Qt::Window), form_(form) {
+    setObjectName(QStringLiteral("searchWindow"));
+    setWindowTitle(QStringLiteral("Chercher une gamme"));
+
+    auto* label = new QLabel(QStringLiteral("&Notes :"), this);
+    notes_ = new QLineEdit(this);
+    notes_->setObjectName(QStringLiteral("searchNotes"));
+    notes_->setPlaceholderText(QStringLiteral("ré mi♭ fa♯, ou D -E +F, ou D Eb F#"));
+    notes_->setToolTip(QStringLiteral(
+        "Une à sept notes, séparées par des blancs ou des virgules : noms français (mib, fa##, "
+        "ré), lettres majuscules avec # ou b (Eb, F##), ou signes du tableau (-E, xF, E)"));
+    notes_->setAccessibleName(QStringLiteral("Notes cherchées"));
+    notes_->setClearButtonEnabled(true);
+    label->setBuddy(notes_);
+
+    keyboard_ = new PianoKeyboard(this);
+    keyboard_->setObjectName(QStringLiteral("searchKeyboard"));
+    keyboard_->setAccessibleName(QStringLiteral("Clavier : une touche ajoute sa note"));
+    keyboard_->setToolTip(QStringLiteral("Une touche ajoute sa note à la ligne"));
+    keyboard_->setRange(kKeyboardC, kKeyboardC + 11);
+    keyboard_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    auto* bySpelling = new QRadioButton(QStringLiteral("Par l'&orthographe"), this);
+    bySpelling->setObjectName(QStringLiteral("searchBySpelling"));
+    bySpelling->setToolTip(QStringLiteral("Chaque note écrite telle quelle : lettre et signes"));
+    auto* bySound = new QRadioButton(QStringLiteral("Par le &son"), this);
+    bySound->setObjectName(QStringLiteral("searchBySound"));
+    bySound->setToolTip(QStringLiteral("Chaque note pour son seul son : si♯ trouve les do"));
+    matchBy_ = new QButtonGroup(this);
+    matchBy_->addButton(bySpelling, 0);
+    matchBy_->addButton(bySound, 1);
+    bySpelling->setChecked(true);
+
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("searchStatus"));
+    status_->setWordWrap(true);
+    status_->setTextFormat(Qt::PlainText);
+    // Room for a refusal's two lines, so the table does not jump as the user types.
+    status_->setMinimumHeight(2 * status_->fontMetrics().lineSpacing());
+
+    model_ = new SearchResults(this);
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("searchResults"));
+    table_->setAccessibleName(QStringLiteral("Gammes trouvées"));
+    table_->setModel(model_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setAlternatingRowColors(true);
+    table_->setTabKeyNavigation(false);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
+
+    auto* line = new QHBoxLayout;
+    line->addWidget(label);
+    line->addWidget(notes_, 1);
+    auto* switches = new QHBoxLayout;
+    switches->addWidget(bySpelling);
+    switches->addWidget(bySound);
+    switches->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(line);
+    layout->addWidget(keyboard_);
+    layout->addLayout(switches);
+    layout->addWidget(status_);
+    layout->addWidget(table_, 1);
+    resize(600, 620);
+
+    connect(notes_, &QLineEdit::textChanged, this, &SearchWindow::search);
+    connect(keyboard_, &PianoKeyboard::keyClicked, this,
+            [this](int midi) { addNote(KeyNote(midi)); });
+    connect(notes_, &QLineEdit::returnPressed, this, &SearchWindow::applyCurrent);
+    connect(matchBy_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) search();
+    });
+    // Return on a row and a double click both activate it.
+    connect(table_, &QAbstractItemView::activated, this,
+            [this](const QModelIndex& index) { applyResult(index.row()); });
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+    search();
+}
+
+const std::vector<const ScalePlacement*>& SearchWindow::results() const {
+    return model_->results();
+}
+
+void SearchWindow::setNotes(const std::vector<SpelledNote>& notes) {
+    QStringList names;
+    for (const SpelledNote& note : notes) names << Utf8(FrenchName(note));
+    notes_->setText(names.join(QLatin1Char(' ')));
+}
+
+void SearchWindow::setBySound(bool bySound) { matchBy_->button(bySound ? 1 : 0)->setChecked(true); }
+
+void SearchWindow::addNote(SpelledNote note) {
+    QString text = notes_->text();
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char(' '))) text += QLatin1Char(' ');
+    notes_->setText(text + Utf8(FrenchName(note)));
+}
+
+void SearchWindow::search() {
+    const std::string typed = notes_->text().toStdString();
+    const NoteList list = ParseNoteList(typed);
+    std::vector<const ScalePlacement*> found;
+    if (list.ok()) {
+        const MatchBy by = matchBy_->checkedId() == 1 ? MatchBy::Sound : MatchBy::Spelling;
+        found = FindScales(list.notes, by);
+    }
+    // The keys of the notes typed, each named as typed.
+    std::vector<PianoKeyboard::Mark> marks;
+    for (const SpelledNote& note : list.notes) {
+        marks.push_back(
+            {kKeyboardC + PitchClass(note), Utf8(FrenchName(note)), Utf8(SpokenFrenchName(note))});
+    }
+    keyboard_->setMarks(std::move(marks));
+    model_->setResults(std::move(found));
+    const int count = model_->rowCount();
+    if (notes_->text().trimmed().isEmpty()) {
+        status_->setText(QStringLiteral("Tapez une à sept notes, ou cliquez-les au clavier."));
+    } else if (!list.ok()) {
+        QString message = Utf8(list.error);
+        if (!message.isEmpty()) message[0] = message[0].toUpper();
+        status_->setText(message + QLatin1Char('.'));
+    } else if (count == 0) {
+        status_->setText(QStringLiteral(
+            "Aucune gamme du catalogue n'a ces notes, sur aucune tonique ni aucun mode."));
+    } else {
+        status_->setText(count == 1 ? QStringLiteral("1 gamme trouvée ; Entrée ou un double "
+                                                     "clic l'affiche dans la fenêtre.")
+                                    : QStringLiteral("%1 gammes trouvées ; Entrée ou un double "
+                                                     "clic en affiche une dans la fenêtre.")
+                                          .arg(count));
+        table_->setCurrentIndex(model_->index(0, 0));
+    }
+    // A screen reader on the table hears how many it holds, or why it is empty.
+    table_->setAccessibleDescription(status_->text());
+}
+
+void SearchWindow::applyCurrent() {
+    const QModelIndex current = table_->currentIndex();
+    applyResult(current.isValid() ? current.row() : 0);
+}
+
+void SearchWindow::applyResult(int row) {
+    const auto& results = model_->results();
+    if (row < 0 || row >= static_cast<int>(results.size())) return;
+    const ScalePlacement& p = *results[static_cast<std::size_t>(row)];
+    // The form's own controls, clicked as the user clicks them: each handler runs once, and
+    // only when its group's choice changes.
+    const auto pick = [this](const QString& groupName, int item) {
+        auto* group = form_->findChild<RadioGroup*>(groupName);
+        if (group == nullptr) return;
+        if (QAbstractButton* button = group->itemButton(item)) button->click();
+    };
+    pick(QStringLiteral("RGtonalite"), p.tonic - 1);
+    pick(QStringLiteral("RGmodalite"), p.mode - 1);
+    const int family = p.scale->family;
+    if (auto* pages = form_->findChild<QTabWidget*>(QStringLiteral("PCgamma")))
+        pages->setCurrentIndex(family);
+    pick(Utf8(std::string(Families()[static_cast<std::size_t>(family)].groupName)),
+         ItemIndexOf(*p.scale));
+    if (auto* show = form_->findChild<QAbstractButton*>(QStringLiteral("Baffiche"))) show->click();
+}
+
+SearchControl::SearchControl(QWidget* window, ReportList* list, SoundControl* summaryMenus)
+    : QObject(window), window_(window), list_(list) {
+    setObjectName(QStringLiteral("search"));
+    auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), window);
+    key->setObjectName(QStringLiteral("searchKey"));
+    connect(key, &QShortcut::activated, this, &SearchControl::open);
+    connect(list_, &ReportList::contextMenuAboutToShow, this, &SearchControl::addListEntry);
+    connect(summaryMenus, &SoundControl::summaryMenuAboutToShow, this,
+            &SearchControl::addSummaryEntry);
+}
+
+SearchWindow* SearchControl::open() {
+    if (search_ == nullptr) search_ = new SearchWindow(window_);
+    search_->show();
+    search_->raise();
+    search_->activateWindow();
+    if (auto* line = search_->findChild<QLineEdit*>(QStringLiteral("searchNotes"))) {
+        line->setFocus(Qt::OtherFocusReason);
+        line->selectAll();
+    }
+    return search_;
+}
+
+SearchWindow* SearchControl::openOn(const std::vector<SpelledNote>& notes) {
+    SearchWindow* window = open();
+    if (!notes.empty()) window->setNotes(notes);
+    return window;
+}
+
+void SearchControl::addSummaryEntry(QMenu* menu, const EditBox* box) {
+    std::vector<SpelledNote> notes;
+    if (const auto line = SummaryLineNotes(box->text().toStdString()))
+        notes.assign(line->begin(), line->end());
+    menu->addSeparator();
+    menu->addAction(kEntry, this, [this, notes] { openOn(notes); });
+}
+
+void SearchControl::addListEntry(QMenu* menu, int row) {
+    std::vector<SpelledNote> notes;
+    const ModeInBlock mode = list_->modeOfRow(row);
+    if (mode.mode != nullptr && mode.mode->spelled)
+        notes.assign(mode.mode->notes.begin(), mode.mode->notes.end());
+    if (!menu->actions().isEmpty()) menu->addSeparator();
+    menu->addAction(kEntry, this, [this, notes] { openOn(notes); });
+}
+
+}  // namespace armilo::ui

@@ -1,0 +1,160 @@
+#include "sound/sound_control.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <algorithm>
+
+#include "commands/summary.h"
+#include "report_list/report_list.h"
+#include "shared/save_file.h"
+#include "shared/utf8_text.h"
+#include "sound/midi_file.h"
+#include "sound/synth/player.h"
+#include "widgets/edit_box.h"
+#include "widgets/handler_guard.h"
+
+namespace armilo::ui {
+
+SoundControl::SoundControl(QWidget* window, const QList<EditBox*>& summaryBoxes, ReportList* list)
+    : QObject(window), window_(window), summaryBoxes_(summaryBoxes), list_(list) {
+    setObjectName(QStringLiteral("sound"));
+    for (EditBox* box : summaryBoxes_) box->installEventFilter(this);
+    connect(list_, &ReportList::contextMenuAboutToShow, this, &SoundControl::addListEntries);
+    // A double click plays a mode from its own row, not from its formula row.
+    connect(list_, &ReportList::rowDoubleClicked, this, [this](int row) {
+        if (list_->modeOfRow(row).modeRow != row) return;
+        if (const auto mode = modeOfRow(row)) play({*mode});
+    });
+    // Escape that nothing in the window took stops the sound; the window's dialogs keep theirs.
+    window_->installEventFilter(this);
+}
+
+SoundControl::~SoundControl() = default;
+
+void SoundControl::setStartedHook(std::function<void()> hook) {
+    const std::lock_guard lock(hookMutex_);
+    startedHook_ = std::move(hook);
+}
+
+void SoundControl::play(const std::vector<sound::ModePitches>& modes) {
+    if (modes.empty()) return;
+    playNotes(sound::ModeSequence(modes));
+}
+
+void SoundControl::playNotes(std::vector<sound::TimedNote> notes) {
+    if (notes.empty()) return;
+    if (!player_) {
+        sound::Player::Listener listener;
+        listener.started = [this] {
+            {
+                const std::lock_guard lock(hookMutex_);
+                if (startedHook_) startedHook_();
+            }
+            QMetaObject::invokeMethod(
+                this, [this] { emit playStarted(); }, Qt::QueuedConnection);
+        };
+        // The player's thread hands the message to the window's thread; `this` outlives the
+        // player, which joins its thread when destroyed.
+        listener.failed = [this](const sound::SoundError& error) {
+            const QString message = Text(error.message);
+            QMetaObject::invokeMethod(
+                this, [this, message] { showError(message); }, Qt::QueuedConnection);
+        };
+        player_ = std::make_unique<sound::Player>(std::move(listener));
+    }
+    player_->play(std::move(notes));
+}
+
+void SoundControl::stop() {
+    if (player_) player_->stop();
+}
+
+void SoundControl::showError(const QString& message) {
+    // Plays asked for while the box is up fail for the same reason: one box is enough.
+    if (errorShowing_) return;
+    errorShowing_ = true;
+    ShowErrorBox(window_, message);
+    errorShowing_ = false;
+}
+
+std::optional<sound::ModePitches> SoundControl::modeOfRow(int row) const {
+    const ModeInBlock mode = list_->modeOfRow(row);
+    if (mode.mode == nullptr || !mode.mode->spelled) return std::nullopt;
+    return sound::ModeNotes(mode.mode->notes);
+}
+
+std::vector<sound::ModePitches> SoundControl::modesToExport(int row) const {
+    std::vector<sound::ModePitches> modes;
+    const QList<int> rows = list_->rowsToExport(row);
+    // A mode's two rows both selected give it once.
+    int lastModeRow = -1;
+    for (int r : rows) {
+        const ModeInBlock mode = list_->modeOfRow(r);
+        if (mode.mode == nullptr || !mode.mode->spelled || mode.modeRow == lastModeRow) continue;
+        lastModeRow = mode.modeRow;
+        if (auto pitches = sound::ModeNotes(mode.mode->notes)) modes.push_back(*pitches);
+    }
+    return modes;
+}
+
+void SoundControl::addListEntries(QMenu* menu, int row) {
+    // Ours come after the list's own entries, set apart.
+    const auto mode = modeOfRow(row);
+    std::vector<sound::ModePitches> modes = modesToExport(row);
+    if ((mode || !modes.empty()) && !menu->actions().isEmpty()) menu->addSeparator();
+    if (mode) {
+        menu->addAction(QStringLiteral("Écouter ce mode"), this, [this, m = *mode] { play({m}); });
+    }
+    if (!modes.empty()) {
+        menu->addAction(QStringLiteral("Exporter en MIDI…"), this,
+                        [this, modes = std::move(modes)] { exportMidi(modes); });
+    }
+}
+
+void SoundControl::exportMidi(const std::vector<sound::ModePitches>& modes) {
+    if (modes.empty()) return;
+    const auto choice = AskFileToSave(
+        window_, QStringLiteral("Exporter en MIDI"), QStringLiteral("modes.mid"),
+        {{QStringLiteral("Fichiers MIDI"), {QStringLiteral("mid"), QStringLiteral("midi")}}});
+    if (choice) exportMidiTo(choice->path, modes);
+}
+
+bool SoundControl::exportMidiTo(const QString& path, const std::vector<sound::ModePitches>& modes) {
+    return SaveFile(window_, path, sound::MidiFileBytes(sound::ModeSequence(modes)));
+}
+
+bool SoundControl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        stop();
+        return false;
+    }
+    if (event->type() == QEvent::ContextMenu) {
+        const auto it = std::find(summaryBoxes_.begin(), summaryBoxes_.end(), watched);
+        if (it != summaryBoxes_.end()) {
+            showSummaryMenu(*it, static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SoundControl::showSummaryMenu(EditBox* box, const QPoint& globalPos) {
+    // The box's own menu, with the scale it shows to hear on top once it holds a summary line.
+    std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+    const auto notes = SummaryLineNotes(box->text().toStdString());
+    const auto mode = notes ? sound::ModeNotes(*notes) : std::nullopt;
+    if (mode) {
+        QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().first();
+        auto* listen = new QAction(QStringLiteral("Écouter la gamme"), menu.get());
+        connect(listen, &QAction::triggered, this, [this, m = *mode] { play({m}); });
+        menu->insertAction(first, listen);
+        if (first != nullptr) menu->insertSeparator(first);
+    }
+    emit summaryMenuAboutToShow(menu.get(), box);
+    menu->exec(globalPos);
+}
+
+}  // namespace armilo::ui

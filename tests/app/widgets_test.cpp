@@ -508,7 +508,9 @@ void WidgetsTest::reportListIsAnAccessibleTable() {
     QCOMPARE(iface->childCount(), (20 + 1) * 3);  // the headers, then every cell
 
     // Where the cell is drawn, on screen: its row (here below the view), its column's place.
+    // Ten rows high, whatever the font makes a row, so row 16 is below the view.
     const int height = list.rowRect(0).height();
+    list.resize(list.width(), list.height() - list.viewport()->height() + 10 * height);
     QVERIFY(16 * height >= list.viewport()->height());
     const QPoint topLeft = list.viewport()->mapToGlobal(QPoint(30, 16 * height));
     QCOMPARE(cell->rect(), QRect(topLeft, QSize(60, height)));

@@ -24,6 +24,7 @@
 #include "main_window/gammes_layout.h"
 #include "report_list/report_list.h"
 #include "report_list/report_list_actions.h"
+#include "shared/context_menus.h"
 #include "shared/utf8_text.h"
 
 namespace {
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
         columns.push_back({armilo::ui::Text(armilo::ReportColumns[c].caption),
                            gammes_layout::Tables::kReportColumnWidths[c]});
     armilo::ui::ReportList list(columns);
-    auto* actions = new ReportListActions(&list);
+    auto* actions = new ReportListActions(&list, new armilo::ui::ContextMenus(&list, &list, {}));
 
     armilo::CalculatorState calculator;
     armilo::ClickSession session(calculator);

@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QMimeData>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -14,6 +13,7 @@
 #include "files/report_text.h"
 #include "notation/note_names.h"
 #include "report_list/report_list.h"
+#include "shared/context_menus.h"
 #include "sound/chord_sound.h"
 #include "sound/sound_control.h"
 
@@ -130,17 +130,15 @@ bool ChordsWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-ChordsControl::ChordsControl(QWidget* window, ReportList* list)
+ChordsControl::ChordsControl(QWidget* window, ReportList* list, ContextMenus* menus)
     : QObject(window), window_(window), list_(list) {
     setObjectName(QStringLiteral("chords"));
-    connect(list_, &ReportList::contextMenuAboutToShow, this, &ChordsControl::addListEntry);
-}
-
-void ChordsControl::addListEntry(QMenu* menu, int row) {
-    const ModeInBlock mode = list_->modeOfRow(row);
-    if (mode.mode == nullptr || !mode.mode->spelled) return;
-    if (!menu->actions().isEmpty()) menu->addSeparator();
-    menu->addAction(QStringLiteral("Accords de ce mode"), this, [this, row] { openForRow(row); });
+    menus->add(menus::MenuEntryId::ModeChords, this,
+               [this](const ContextMenus::Target& target) -> std::optional<ContextMenus::Offer> {
+                   const ModeInBlock mode = list_->modeOfRow(target.row);
+                   if (mode.mode == nullptr || !mode.mode->spelled) return std::nullopt;
+                   return ContextMenus::Offer{[this, row = target.row] { openForRow(row); }};
+               });
 }
 
 void ChordsControl::openForRow(int row) {

@@ -15,11 +15,11 @@
 #include "sound/pitch.h"
 
 class QLabel;
-class QMenu;
 class QTableWidget;
 
 namespace armilo::ui {
 
+class ContextMenus;
 class ReportList;
 class SoundControl;
 
@@ -56,8 +56,7 @@ class ChordsControl : public QObject {
     Q_OBJECT
 
   public:
-    // Made before the sound entries' controller, so that its entry comes above theirs.
-    ChordsControl(QWidget* window, ReportList* list);
+    ChordsControl(QWidget* window, ReportList* list, ContextMenus* menus);
     void setSound(SoundControl* sound) { sound_ = sound; }
 
     // Opens (making it the first time) the window on the mode of report row `row`.
@@ -65,8 +64,6 @@ class ChordsControl : public QObject {
     ChordsWindow* chordsWindow() const { return chordsWindow_; }
 
   private:
-    void addListEntry(QMenu* menu, int row);
-
     QWidget* window_;
     ReportList* list_;
     SoundControl* sound_ = nullptr;

@@ -29,6 +29,7 @@
 #include "search/search_window.h"
 #include "selection/catalogue.h"
 #include "selection/selection.h"
+#include "shared/context_menus.h"
 #include "shared/utf8_text.h"
 #include "sound/sound_control.h"
 #include "widgets/edit_box.h"
@@ -218,19 +219,19 @@ TGammes::TGammes(armilo::CalculatorState& state, QWidget* parent)
     new armilo::ui::FormScroller(this, QSize(controls.right() + 1 + controls.left(),
                                              controls.bottom() + 1 + controls.left()));
     AddSheetKeys(PCgamma);
-    // « Accords de ce mode » in the list's menu, above the sound entries; its window is made on
-    // first use.
-    auto* chords = new armilo::ui::ChordsControl(this, ListView1);
-    // Context menus, double click and Escape for hearing modes; nothing loads until a play.
-    auto* sound = new armilo::ui::SoundControl(
-        this, {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}, ListView1);
-    // « Voir ce mode » and « Voir la gamme »; the view is made on the first open.
-    new armilo::ui::ModeViewControl(this, ListView1, sound);
+    // The list's and the summary boxes' context menus, built from their table; each feature
+    // registers its entries there. Every window behind them is made on first use.
+    auto* menus = new armilo::ui::ContextMenus(this, ListView1,
+                                               {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7});
+    new ReportListActions(ListView1, menus);  // copy, save and clear
+    auto* chords = new armilo::ui::ChordsControl(this, ListView1, menus);
+    // Double click and Escape for hearing modes too; nothing loads until a play.
+    auto* sound = new armilo::ui::SoundControl(this, ListView1, menus);
     chords->setSound(sound);
-    // « Exporter en MusicXML… » beside the MIDI export in the report list's menu.
-    new armilo::ui::ScoreExport(this, ListView1);
-    // Ctrl+F and « Chercher une gamme… » last in the menus; the search window comes on first use.
-    new armilo::ui::SearchControl(this, ListView1, sound);
+    new armilo::ui::ModeViewControl(this, ListView1, sound, menus);
+    new armilo::ui::ScoreExport(this, ListView1, menus);
+    // Ctrl+F too.
+    new armilo::ui::SearchControl(this, ListView1, menus);
 
     // Without a window manager the outer and the client rectangle are the same; with one,
     // fitFrameToStoredSize takes the frame off once its size is known.
@@ -306,7 +307,6 @@ void TGammes::createControls() {
     // A screen reader names the list after its step label; a buddy costs no accessibility
     // lookup at start-up, where setting a name would resolve the list's interface.
     Lc5nq->setBuddy(ListView1);
-    new ReportListActions(ListView1);  // its menu, copy, save and clear
 }
 
 void TGammes::connectHandlers() {

@@ -1,25 +1,38 @@
 #include "mode_view/mode_view_control.h"
 
 #include <QKeyEvent>
-#include <QMenu>
 #include <QRegularExpression>
 
 #include "commands/summary.h"
 #include "notation/staff.h"
 #include "report_list/report_list.h"
+#include "shared/context_menus.h"
 #include "sound/sound_control.h"
 #include "widgets/edit_box.h"
 
 namespace armilo::ui {
 
-ModeViewControl::ModeViewControl(QWidget* window, ReportList* list, SoundControl* sound)
+ModeViewControl::ModeViewControl(QWidget* window, ReportList* list, SoundControl* sound,
+                                 ContextMenus* menus)
     : QObject(window), window_(window), list_(list), sound_(sound) {
     setObjectName(QStringLiteral("modeViewControl"));
-    connect(list_, &ReportList::contextMenuAboutToShow, this, &ModeViewControl::addListEntry);
-    if (sound_ != nullptr) {
-        connect(sound_, &SoundControl::summaryMenuAboutToShow, this,
-                &ModeViewControl::addSummaryEntry);
-    }
+    using Offer = ContextMenus::Offer;
+    using Target = ContextMenus::Target;
+    menus->add(menus::MenuEntryId::ViewMode, this,
+               [this](const Target& target) -> std::optional<Offer> {
+                   auto subject = subjectOfRow(target.row);
+                   if (!subject) return std::nullopt;
+                   return Offer{[this, s = std::move(*subject)] { open(s); }};
+               });
+    // Once the box holds a summary line.
+    menus->add(menus::MenuEntryId::ViewScale, this,
+               [this](const Target& target) -> std::optional<Offer> {
+                   if (target.box == nullptr) return std::nullopt;
+                   const QString text = target.box->text();
+                   const auto notes = SummaryLineNotes(text.toStdString());
+                   if (!notes) return std::nullopt;
+                   return Offer{[this, s = SubjectOfSummary(text, *notes)] { open(s); }};
+               });
     list_->installEventFilter(this);
 }
 
@@ -66,44 +79,6 @@ ModeViewSubject ModeViewControl::SubjectOfSummary(const QString& boxText,
 void ModeViewControl::open(ModeViewSubject subject) {
     if (view_ == nullptr) view_ = new ModeView(window_, sound_);
     view_->showSubject(std::move(subject));
-}
-
-void ModeViewControl::addListEntry(QMenu* menu, int row) {
-    auto subject = subjectOfRow(row);
-    if (!subject) return;
-    // Just before « Écouter ce mode » when the sound put it there, else after the list's own
-    // entries.
-    QAction* listen = nullptr;
-    for (QAction* action : menu->actions()) {
-        if (action->text() == QStringLiteral("Écouter ce mode")) listen = action;
-    }
-    auto* view = new QAction(QStringLiteral("Voir ce mode"), menu);
-    connect(view, &QAction::triggered, this, [this, s = std::move(*subject)] { open(s); });
-    if (listen == nullptr && !menu->actions().isEmpty()) menu->addSeparator();
-    menu->insertAction(listen, view);
-}
-
-void ModeViewControl::addSummaryEntry(QMenu* menu, const EditBox* box) {
-    // Once the box holds a summary line: right after « Écouter la gamme », else on top, set
-    // apart from the box's own entries.
-    const QString text = box->text();
-    const auto notes = SummaryLineNotes(text.toStdString());
-    if (!notes) return;
-    auto* view = new QAction(QStringLiteral("Voir la gamme"), menu);
-    connect(view, &QAction::triggered, this,
-            [this, s = SubjectOfSummary(text, *notes)] { open(s); });
-    const QList<QAction*> actions = menu->actions();
-    qsizetype listen = -1;
-    for (qsizetype i = 0; i < actions.size(); ++i) {
-        if (actions[i]->text() == QStringLiteral("Écouter la gamme")) listen = i;
-    }
-    if (listen >= 0) {
-        menu->insertAction(listen + 1 < actions.size() ? actions[listen + 1] : nullptr, view);
-        return;
-    }
-    QAction* first = actions.isEmpty() ? nullptr : actions.first();
-    menu->insertAction(first, view);
-    if (first != nullptr) menu->insertSeparator(first);
 }
 
 bool ModeViewControl::eventFilter(QObject* watched, QEvent* event) {

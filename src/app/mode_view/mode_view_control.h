@@ -9,12 +9,9 @@
 #include "mode_view/mode_view.h"
 #include "notation/notation.h"
 
-class QAction;
-class QMenu;
-
 namespace armilo::ui {
 
-class EditBox;
+class ContextMenus;
 class ReportList;
 class SoundControl;
 
@@ -22,7 +19,7 @@ class ModeViewControl : public QObject {
     Q_OBJECT
 
   public:
-    ModeViewControl(QWidget* window, ReportList* list, SoundControl* sound);
+    ModeViewControl(QWidget* window, ReportList* list, SoundControl* sound, ContextMenus* menus);
 
     // What « Voir ce mode » shows for a row: its block's modes at the row's mode; nothing for a
     // row without a spelled mode.
@@ -39,9 +36,6 @@ class ModeViewControl : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void addListEntry(QMenu* menu, int row);
-    void addSummaryEntry(QMenu* menu, const EditBox* box);
-
     QWidget* window_;
     ReportList* list_;
     SoundControl* sound_;

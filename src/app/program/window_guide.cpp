@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "program/menu_entries.h"
+
 namespace armilo::guide {
 namespace {
 
@@ -22,34 +24,26 @@ constexpr Entry kWindowKeys[] = {
     {"Maj+F10, Menu", "menu du tableau, ou d'une case de résumé"},
 };
 
-constexpr Entry kTableMenu[] = {
-    {"Copier", "copie les lignes sélectionnées (Ctrl+C)"},
-    {"Tout sélectionner", "sélectionne toutes les lignes (Ctrl+A)"},
-    {"Enregistrer le tableau sous…", "enregistre toutes les lignes en CSV ou en TSV"},
-    {"Effacer le tableau", "vide le tableau (choix et cases restent)"},
-    {"Accords de ce mode", "triade et septième de chaque degré du mode, à écouter d'un clic"},
-    {"Voir ce mode", "le mode sur une portée et un clavier, en français (Entrée)"},
-    {"Écouter ce mode", "joue le mode de la ligne"},
-    {"Exporter en MIDI…", "les modes sélectionnés (ou le bloc) en MIDI"},
-    {"Exporter en MusicXML…", "les mêmes modes en partition MusicXML"},
-    {"Chercher une gamme…", "les gammes qui ont ces notes, modes et toniques (Ctrl+F)"},
-};
-
-constexpr Entry kSummaryBoxMenu[] = {
-    {"Écouter la gamme", "joue la gamme que montre la case"},
-    {"Voir la gamme", "la gamme de la case sur une portée et un clavier"},
-    {"Chercher une gamme…", "les gammes qui ont les notes de la case (Ctrl+F)"},
-};
+std::vector<Entry> EntriesOf(menus::MenuId menu) {
+    std::vector<Entry> entries;
+    for (const menus::MenuEntry& entry : menus::MenuEntries()) {
+        if (entry.menu == menu && !entry.label.empty())
+            entries.push_back({entry.label, entry.does});
+    }
+    return entries;
+}
 
 struct Section {
     std::string_view heading;
-    std::span<const Entry> entries;
+    std::vector<Entry> entries;
 };
 
 std::array<Section, 3> Sections() {
-    return {{{"Dans la fenêtre", kWindowKeys},
-             {"Menu du tableau, à droite (clic droit, Menu ou Maj+F10)", kTableMenu},
-             {"Menu d'une case de résumé, en plus de ses entrées d'édition", kSummaryBoxMenu}}};
+    return {{{"Dans la fenêtre", {std::begin(kWindowKeys), std::end(kWindowKeys)}},
+             {"Menu du tableau, à droite (clic droit, Menu ou Maj+F10)",
+              EntriesOf(menus::MenuId::Table)},
+             {"Menu d'une case de résumé, en plus de ses entrées d'édition",
+              EntriesOf(menus::MenuId::SummaryBox)}}};
 }
 
 // Characters, not bytes: the texts are UTF-8.
@@ -77,8 +71,8 @@ std::string Roff(std::string_view text) {
 }  // namespace
 
 std::span<const Entry> WindowKeys() { return kWindowKeys; }
-std::span<const Entry> TableMenu() { return kTableMenu; }
-std::span<const Entry> SummaryBoxMenu() { return kSummaryBoxMenu; }
+std::vector<Entry> TableMenu() { return EntriesOf(menus::MenuId::Table); }
+std::vector<Entry> SummaryBoxMenu() { return EntriesOf(menus::MenuId::SummaryBox); }
 
 std::string HelpSections() {
     std::size_t width = 0;

@@ -1,13 +1,13 @@
-// What the window offers that its form does not show: its keys and the entries of its context
-// menus, one table each. `armilo --help` and the manual page armilo(1) are both written from
-// these tables, so a key or a menu entry is added here once and appears in both (the window
-// tests check that every entry of the real menus is listed). No Qt: the manual page is
-// generated at build time by a small program.
+// What the window offers that its form does not show: its keys (a table here) and the entries of
+// its context menus (the menus' own table, program/menu_entries.h). `armilo --help` and the
+// manual page armilo(1) are both written from these tables, so a key or a menu entry is added
+// once and appears in both. No Qt: the manual page is generated at build time by a small program.
 #pragma once
 
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace armilo::guide {
 
@@ -18,11 +18,10 @@ struct Entry {
 
 // The window's keys.
 std::span<const Entry> WindowKeys();
-// The report table's context menu (right click, the Menu key or Shift+F10), in menu order. A
-// new entry goes here, where it stands in the menu.
-std::span<const Entry> TableMenu();
+// The report table's context menu (right click, the Menu key or Shift+F10), in menu order.
+std::vector<Entry> TableMenu();
 // A summary box's context menu: the entries Armilo adds to the box's own.
-std::span<const Entry> SummaryBoxMenu();
+std::vector<Entry> SummaryBoxMenu();
 
 // The three tables as `armilo --help` prints them: a heading line each, then one indented,
 // aligned line an entry.

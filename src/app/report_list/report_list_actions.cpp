@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "files/report_file.h"
 #include "files/report_text.h"
 #include "report_list/report_list.h"
+#include "shared/context_menus.h"
 #include "shared/save_file.h"
 #include "shared/utf8_text.h"
 
@@ -68,28 +68,27 @@ QByteArray TextOf(armilo::ReportTextFormat format, const armilo::ReportRowSource
 
 }  // namespace
 
-ReportListActions::ReportListActions(ReportList* list) : QObject(list), list_(list) {
-    connect(list_, &ReportList::contextMenuAboutToShow, this, &ReportListActions::fillMenu);
+ReportListActions::ReportListActions(ReportList* list, armilo::ui::ContextMenus* menus)
+    : QObject(list), list_(list) {
     connect(list_, &ReportList::copyRequested, this, &ReportListActions::copySelection);
-}
-
-void ReportListActions::fillMenu(QMenu* menu, int /*row*/) {
-    const bool hasRows = list_->rowCount() > 0;
-    QAction* copy =
-        menu->addAction(QStringLiteral("Copier"), this, &ReportListActions::copySelection);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setEnabled(!list_->selection().isEmpty());
-    QAction* all =
-        menu->addAction(QStringLiteral("Tout sélectionner"), list_, &ReportList::selectAll);
-    all->setShortcut(QKeySequence::SelectAll);
-    all->setEnabled(hasRows);
-    menu->addSeparator();
-    QAction* save =
-        menu->addAction(QStringLiteral("Enregistrer le tableau sous…"), this, [this] { saveAs(); });
-    save->setEnabled(hasRows);
-    QAction* clear = menu->addAction(QStringLiteral("Effacer le tableau"), this,
-                                     &ReportListActions::clearAfterConfirmation);
-    clear->setEnabled(hasRows);
+    using armilo::ui::ContextMenus;
+    using Offer = ContextMenus::Offer;
+    using enum armilo::menus::MenuEntryId;
+    // Always in the menu; enabled once there is something to act on.
+    menus->add(Copy, this, [this](const ContextMenus::Target&) {
+        return Offer{[this] { copySelection(); }, !list_->selection().isEmpty(),
+                     QKeySequence::Copy};
+    });
+    menus->add(SelectAll, this, [this](const ContextMenus::Target&) {
+        return Offer{[this] { list_->selectAll(); }, list_->rowCount() > 0,
+                     QKeySequence::SelectAll};
+    });
+    menus->add(SaveTable, this, [this](const ContextMenus::Target&) {
+        return Offer{[this] { saveAs(); }, list_->rowCount() > 0};
+    });
+    menus->add(ClearTable, this, [this](const ContextMenus::Target&) {
+        return Offer{[this] { clearAfterConfirmation(); }, list_->rowCount() > 0};
+    });
 }
 
 armilo::ReportRowSource ReportListActions::rowsOf(

@@ -2,7 +2,7 @@
 // them all, save every row as CSV, TSV or XLSX, clear the list. All of it goes through the list's
 // context menu and keys; none of it touches the calculator state.
 //
-//   right click / Menu / Shift+F10 ─> ReportList::contextMenuAboutToShow ─> fillMenu
+//   right click / Menu / Shift+F10 ─> ContextMenus ─> the entries registered here
 //   Ctrl+C ─> ReportList::copyRequested ─> copySelection ─> one text formatter (src/files)
 #pragma once
 
@@ -14,18 +14,17 @@
 #include "files/report_text.h"
 #include "report_list/row_selection.h"
 
-class QMenu;
-
 namespace armilo::ui {
+class ContextMenus;
 class ReportList;
-}
+}  // namespace armilo::ui
 
 class ReportListActions : public QObject {
     Q_OBJECT
 
   public:
-    // Adds its entries to `list`'s context menu, before any entry added later by others.
-    explicit ReportListActions(armilo::ui::ReportList* list);
+    // Registers its entries of `list`'s context menu with `menus`.
+    ReportListActions(armilo::ui::ReportList* list, armilo::ui::ContextMenus* menus);
 
     // The list's rows as the core's rows, in order, read from the list as a writer asks for
     // them: those of `runs`, or all of them. The list must outlive the source.
@@ -45,7 +44,5 @@ class ReportListActions : public QObject {
     void clearAfterConfirmation();
 
   private:
-    void fillMenu(QMenu* menu, int row);
-
     armilo::ui::ReportList* list_;
 };

@@ -1,21 +1,21 @@
 #include "score/score_export.h"
 
-#include <QMenu>
-
 #include "report_list/report_list.h"
+#include "shared/context_menus.h"
 #include "shared/save_file.h"
 
 namespace armilo::ui {
-namespace {
 
-const QString kEntry = QStringLiteral("Exporter en MusicXML…");
-
-}  // namespace
-
-ScoreExport::ScoreExport(QWidget* window, ReportList* list)
+ScoreExport::ScoreExport(QWidget* window, ReportList* list, ContextMenus* menus)
     : QObject(window), window_(window), list_(list) {
     setObjectName(QStringLiteral("score"));
-    connect(list_, &ReportList::contextMenuAboutToShow, this, &ScoreExport::addListEntry);
+    menus->add(
+        menus::MenuEntryId::ExportMusicXml, this,
+        [this](const ContextMenus::Target& target) -> std::optional<ContextMenus::Offer> {
+            std::vector<ScoreBlock> blocks = blocksToExport(target.row);
+            if (blocks.empty()) return std::nullopt;
+            return ContextMenus::Offer{[this, blocks = std::move(blocks)] { exportScore(blocks); }};
+        });
 }
 
 std::vector<ScoreBlock> ScoreExport::blocksToExport(int row) const {
@@ -39,24 +39,6 @@ std::vector<ScoreBlock> ScoreExport::blocksToExport(int row) const {
         blocks.back().modes.push_back(*mode.mode);
     }
     return blocks;
-}
-
-void ScoreExport::addListEntry(QMenu* menu, int row) {
-    std::vector<ScoreBlock> blocks = blocksToExport(row);
-    if (blocks.empty()) return;
-    auto* entry = new QAction(kEntry, menu);
-    connect(entry, &QAction::triggered, this,
-            [this, blocks = std::move(blocks)] { exportScore(blocks); });
-    // Beside the MIDI export when the menu has it, else last, set apart from the list's own.
-    const QList<QAction*> actions = menu->actions();
-    for (qsizetype i = 0; i < actions.size(); ++i) {
-        if (actions[i]->text() == QStringLiteral("Exporter en MIDI…")) {
-            menu->insertAction(i + 1 < actions.size() ? actions[i + 1] : nullptr, entry);
-            return;
-        }
-    }
-    if (!actions.isEmpty()) menu->addSeparator();
-    menu->addAction(entry);
 }
 
 void ExportScoreAs(QWidget* parent, const std::vector<ScoreBlock>& blocks) {

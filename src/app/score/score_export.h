@@ -7,11 +7,11 @@
 
 #include "files/musicxml.h"
 
-class QMenu;
 class QWidget;
 
 namespace armilo::ui {
 
+class ContextMenus;
 class ReportList;
 
 // Asks for a file name, then writes `blocks` there as MusicXML; nothing without a mode to write.
@@ -21,7 +21,7 @@ class ScoreExport : public QObject {
     Q_OBJECT
 
   public:
-    ScoreExport(QWidget* window, ReportList* list);
+    ScoreExport(QWidget* window, ReportList* list, ContextMenus* menus);
 
     // The modes of the selected rows, or else of the block that `row` belongs to, block by block,
     // each block headed as the list names it; only modes with notes to write.
@@ -30,8 +30,6 @@ class ScoreExport : public QObject {
     void exportScore(const std::vector<ScoreBlock>& blocks);
 
   private:
-    void addListEntry(QMenu* menu, int row);
-
     QWidget* window_;
     ReportList* list_;
 };

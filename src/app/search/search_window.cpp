@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QTabWidget>
@@ -21,15 +20,13 @@
 #include "report_list/report_list.h"
 #include "selection/catalogue.h"
 #include "selection/selection.h"
-#include "sound/sound_control.h"
+#include "shared/context_menus.h"
 #include "widgets/edit_box.h"
 #include "widgets/piano_keyboard.h"
 #include "widgets/radio_group.h"
 
 namespace armilo::ui {
 namespace {
-
-const QString kEntry = QStringLiteral("Chercher une gamme…");
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
@@ -270,15 +267,30 @@ void SearchWindow::applyResult(int row) {
     if (auto* show = form_->findChild<QAbstractButton*>(QStringLiteral("Baffiche"))) show->click();
 }
 
-SearchControl::SearchControl(QWidget* window, ReportList* list, SoundControl* summaryMenus)
+SearchControl::SearchControl(QWidget* window, ReportList* list, ContextMenus* menus)
     : QObject(window), window_(window), list_(list) {
     setObjectName(QStringLiteral("search"));
     auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), window);
     key->setObjectName(QStringLiteral("searchKey"));
     connect(key, &QShortcut::activated, this, &SearchControl::open);
-    connect(list_, &ReportList::contextMenuAboutToShow, this, &SearchControl::addListEntry);
-    connect(summaryMenus, &SoundControl::summaryMenuAboutToShow, this,
-            &SearchControl::addSummaryEntry);
+    using Offer = ContextMenus::Offer;
+    using Target = ContextMenus::Target;
+    // Always on offer: on the notes of the row's mode or the box's summary line, when there are.
+    menus->add(menus::MenuEntryId::SearchFromRow, this, [this](const Target& target) {
+        std::vector<SpelledNote> notes;
+        const ModeInBlock mode = list_->modeOfRow(target.row);
+        if (mode.mode != nullptr && mode.mode->spelled)
+            notes.assign(mode.mode->notes.begin(), mode.mode->notes.end());
+        return Offer{[this, notes] { openOn(notes); }};
+    });
+    menus->add(menus::MenuEntryId::SearchFromBox, this, [this](const Target& target) {
+        std::vector<SpelledNote> notes;
+        if (target.box != nullptr) {
+            if (const auto line = SummaryLineNotes(target.box->text().toStdString()))
+                notes.assign(line->begin(), line->end());
+        }
+        return Offer{[this, notes] { openOn(notes); }};
+    });
 }
 
 SearchWindow* SearchControl::open() {
@@ -297,23 +309,6 @@ SearchWindow* SearchControl::openOn(const std::vector<SpelledNote>& notes) {
     SearchWindow* window = open();
     if (!notes.empty()) window->setNotes(notes);
     return window;
-}
-
-void SearchControl::addSummaryEntry(QMenu* menu, const EditBox* box) {
-    std::vector<SpelledNote> notes;
-    if (const auto line = SummaryLineNotes(box->text().toStdString()))
-        notes.assign(line->begin(), line->end());
-    menu->addSeparator();
-    menu->addAction(kEntry, this, [this, notes] { openOn(notes); });
-}
-
-void SearchControl::addListEntry(QMenu* menu, int row) {
-    std::vector<SpelledNote> notes;
-    const ModeInBlock mode = list_->modeOfRow(row);
-    if (mode.mode != nullptr && mode.mode->spelled)
-        notes.assign(mode.mode->notes.begin(), mode.mode->notes.end());
-    if (!menu->actions().isEmpty()) menu->addSeparator();
-    menu->addAction(kEntry, this, [this, notes] { openOn(notes); });
 }
 
 }  // namespace armilo::ui

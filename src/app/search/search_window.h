@@ -19,16 +19,14 @@
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QTableView;
 
 namespace armilo::ui {
 
-class EditBox;
+class ContextMenus;
 class ReportList;
 class PianoKeyboard;
 class SearchResults;
-class SoundControl;
 
 class SearchWindow : public QWidget {
     Q_OBJECT
@@ -67,19 +65,14 @@ class SearchControl : public QObject {
     Q_OBJECT
 
   public:
-    SearchControl(QWidget* window, ReportList* list, SoundControl* summaryMenus);
+    SearchControl(QWidget* window, ReportList* list, ContextMenus* menus);
 
     // Makes the search window on first use, shows it in front and puts the cursor in its line.
     SearchWindow* open();
     // Opens it on these notes: those of the box or the row the menu was opened on.
     SearchWindow* openOn(const std::vector<SpelledNote>& notes);
 
-    // « Chercher une gamme… » for a summary box's menu, on the box's notes when it has some.
-    void addSummaryEntry(QMenu* menu, const EditBox* box);
-
   private:
-    void addListEntry(QMenu* menu, int row);
-
     QWidget* window_;
     ReportList* list_;
     QPointer<SearchWindow> search_;

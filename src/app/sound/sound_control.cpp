@@ -1,12 +1,10 @@
 #include "sound/sound_control.h"
 
-#include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMenu>
-#include <algorithm>
 
 #include "commands/summary.h"
 #include "report_list/report_list.h"
+#include "shared/context_menus.h"
 #include "shared/save_file.h"
 #include "shared/utf8_text.h"
 #include "sound/midi_file.h"
@@ -16,11 +14,30 @@
 
 namespace armilo::ui {
 
-SoundControl::SoundControl(QWidget* window, const QList<EditBox*>& summaryBoxes, ReportList* list)
-    : QObject(window), window_(window), summaryBoxes_(summaryBoxes), list_(list) {
+SoundControl::SoundControl(QWidget* window, ReportList* list, ContextMenus* menus)
+    : QObject(window), window_(window), list_(list) {
     setObjectName(QStringLiteral("sound"));
-    for (EditBox* box : summaryBoxes_) box->installEventFilter(this);
-    connect(list_, &ReportList::contextMenuAboutToShow, this, &SoundControl::addListEntries);
+    using Offer = ContextMenus::Offer;
+    using Target = ContextMenus::Target;
+    using enum menus::MenuEntryId;
+    menus->add(ListenMode, this, [this](const Target& target) -> std::optional<Offer> {
+        const auto mode = modeOfRow(target.row);
+        if (!mode) return std::nullopt;
+        return Offer{[this, m = *mode] { play({m}); }};
+    });
+    menus->add(ExportMidi, this, [this](const Target& target) -> std::optional<Offer> {
+        std::vector<sound::ModePitches> modes = modesToExport(target.row);
+        if (modes.empty()) return std::nullopt;
+        return Offer{[this, modes = std::move(modes)] { exportMidi(modes); }};
+    });
+    // Once the box holds a summary line: the scale it shows.
+    menus->add(ListenScale, this, [this](const Target& target) -> std::optional<Offer> {
+        if (target.box == nullptr) return std::nullopt;
+        const auto notes = SummaryLineNotes(target.box->text().toStdString());
+        const auto mode = notes ? sound::ModeNotes(*notes) : std::nullopt;
+        if (!mode) return std::nullopt;
+        return Offer{[this, m = *mode] { play({m}); }};
+    });
     // A double click plays a mode from its own row, not from its formula row.
     connect(list_, &ReportList::rowDoubleClicked, this, [this](int row) {
         if (list_->modeOfRow(row).modeRow != row) return;
@@ -98,20 +115,6 @@ std::vector<sound::ModePitches> SoundControl::modesToExport(int row) const {
     return modes;
 }
 
-void SoundControl::addListEntries(QMenu* menu, int row) {
-    // Ours come after the list's own entries, set apart.
-    const auto mode = modeOfRow(row);
-    std::vector<sound::ModePitches> modes = modesToExport(row);
-    if ((mode || !modes.empty()) && !menu->actions().isEmpty()) menu->addSeparator();
-    if (mode) {
-        menu->addAction(QStringLiteral("Écouter ce mode"), this, [this, m = *mode] { play({m}); });
-    }
-    if (!modes.empty()) {
-        menu->addAction(QStringLiteral("Exporter en MIDI…"), this,
-                        [this, modes = std::move(modes)] { exportMidi(modes); });
-    }
-}
-
 void SoundControl::exportMidi(const std::vector<sound::ModePitches>& modes) {
     if (modes.empty()) return;
     const auto choice = AskFileToSave(
@@ -131,30 +134,7 @@ bool SoundControl::eventFilter(QObject* watched, QEvent* event) {
         stop();
         return false;
     }
-    if (event->type() == QEvent::ContextMenu) {
-        const auto it = std::find(summaryBoxes_.begin(), summaryBoxes_.end(), watched);
-        if (it != summaryBoxes_.end()) {
-            showSummaryMenu(*it, static_cast<QContextMenuEvent*>(event)->globalPos());
-            return true;
-        }
-    }
     return QObject::eventFilter(watched, event);
-}
-
-void SoundControl::showSummaryMenu(EditBox* box, const QPoint& globalPos) {
-    // The box's own menu, with the scale it shows to hear on top once it holds a summary line.
-    std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
-    const auto notes = SummaryLineNotes(box->text().toStdString());
-    const auto mode = notes ? sound::ModeNotes(*notes) : std::nullopt;
-    if (mode) {
-        QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().first();
-        auto* listen = new QAction(QStringLiteral("Écouter la gamme"), menu.get());
-        connect(listen, &QAction::triggered, this, [this, m = *mode] { play({m}); });
-        menu->insertAction(first, listen);
-        if (first != nullptr) menu->insertSeparator(first);
-    }
-    emit summaryMenuAboutToShow(menu.get(), box);
-    menu->exec(globalPos);
 }
 
 }  // namespace armilo::ui

@@ -1,9 +1,8 @@
-// Hearing modes from the window: the summary boxes' and the report list's context menus, a
-// double click on a mode's row, Escape to stop. The synthesiser loads on the first play, on the
-// player's own thread, so neither the start-up nor a click waits for it.
+// Hearing modes from the window: entries of the summary boxes' and the report list's context
+// menus, a double click on a mode's row, Escape to stop. The synthesiser loads on the first play,
+// on the player's own thread, so neither the start-up nor a click waits for it.
 #pragma once
 
-#include <QList>
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -13,9 +12,6 @@
 
 #include "sound/pitch.h"
 
-class QMenu;
-class QPoint;
-
 namespace armilo::sound {
 class Player;
 struct SoundError;
@@ -23,14 +19,14 @@ struct SoundError;
 
 namespace armilo::ui {
 
-class EditBox;
+class ContextMenus;
 class ReportList;
 
 class SoundControl : public QObject {
     Q_OBJECT
 
   public:
-    SoundControl(QWidget* window, const QList<EditBox*>& summaryBoxes, ReportList* list);
+    SoundControl(QWidget* window, ReportList* list, ContextMenus* menus);
     ~SoundControl() override;
 
     // Cuts what plays and plays `modes`, one after the other; returns at once.
@@ -52,8 +48,6 @@ class SoundControl : public QObject {
     void setStartedHook(std::function<void()> hook);
 
   signals:
-    // A summary box's menu, ready and about to open: other features add their entries here.
-    void summaryMenuAboutToShow(QMenu* menu, const EditBox* box);
     // A play's first note reached the synthesiser; sent on the window's thread.
     void playStarted();
 
@@ -61,12 +55,9 @@ class SoundControl : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void addListEntries(QMenu* menu, int row);
-    void showSummaryMenu(EditBox* box, const QPoint& globalPos);
     void showError(const QString& message);
 
     QWidget* window_;
-    QList<EditBox*> summaryBoxes_;
     ReportList* list_;
     bool errorShowing_ = false;
     std::mutex hookMutex_;

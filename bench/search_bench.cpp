@@ -1,6 +1,6 @@
 // One search over the whole space (66 scales x 7 modes x 7 tonics) in-process, for a few
 // queries from the smallest answer to the largest, against one « 4: Afficher les gammes » press
-// measured in the same run.
+// measured in the same run, and the search by a mode's name against them.
 #include <benchmark/benchmark.h>
 
 #include "commands/click_session.h"
@@ -37,6 +37,23 @@ void BM_FindScales(benchmark::State& state) {
     state.SetLabel(query.text);
 }
 BENCHMARK(BM_FindScales)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// A search by a mode's name as typed (key made, name looked up, the space filtered), to set
+// against the searches by notes above.
+void BM_FindScalesNamed(benchmark::State& state) {
+    static constexpr const char* kNames[] = {"Dorien", "lydien b7"};
+    const char* name = kNames[state.range(0)];
+    benchmark::DoNotOptimize(armilo::FindScalesNamed(name));  // the space and the names, built once
+    std::size_t answers = 0;
+    for (auto _ : state) {
+        const auto found = armilo::FindScalesNamed(name);
+        answers = found.size();
+        benchmark::DoNotOptimize(found.data());
+    }
+    state.counters["answers"] = static_cast<double>(answers);
+    state.SetLabel(name);
+}
+BENCHMARK(BM_FindScalesNamed)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
 // What the window does at each key typed: read the line, then search.
 void BM_TypedLineSearch(benchmark::State& state) {

@@ -6,6 +6,7 @@
 
 #include "commands/summary.h"
 #include "common/texts.h"
+#include "notation/mode_names.h"
 #include "notation/note_input.h"
 #include "notation/note_names.h"
 #include "score_output.h"
@@ -49,6 +50,11 @@ constexpr auto kOptions = std::to_array<OptionEntry>({
      "de même, à l'oreille : une note y vaut toute note de même son (« B# » trouve les gammes "
      "qui ont un C)",
      ActionKind::FindSound},
+    {"--find-name", "", ValueKind::Name, "NOM", HelpSection::Actions,
+     "de même, par le nom du mode, français ou anglais, l'un quelconque de ses noms, sans égard "
+     "aux majuscules ni aux accents (« dorien », « lydian dominant », « lydien b7 » : b # bb ## "
+     "et n pour ♭ ♯ 𝄫 𝄪 et ♮)",
+     ActionKind::FindName},
     {"--tsv", "", ValueKind::None, "", HelpSection::Format,
      "lignes du tableau en dix cellules séparées par une tabulation, la première toujours "
      "vide ; sans --tsv, les lignes sont alignées sous les en-têtes des colonnes ; avec --find, "
@@ -64,6 +70,13 @@ constexpr auto kOptions = std::to_array<OptionEntry>({
      "noms ; avec --tsv, sept cellules : degré, triade, ses notes, son nom, septième, ses notes, "
      "son nom ; avec --header, leurs en-têtes d'abord",
      std::nullopt, &Request::chords},
+    {"--names", "", ValueKind::None, "", HelpSection::Format,
+     "chaque --table affiche, au lieu de ses lignes, une ligne par mode dans l'ordre du bloc : "
+     "mode, première note, nom français, autres noms français, nom anglais, numéro de Forte, "
+     "forme primaire (Rahn), vecteur d'intervalles, numéro de gamme ; un mode sans nom usuel a "
+     "son nom systématique, le mode d'église le plus proche et ses degrés qui diffèrent ; avec "
+     "--tsv, neuf cellules ; avec --header, leurs en-têtes d'abord",
+     std::nullopt, &Request::names},
     {"--midi", "", ValueKind::File, "FICHIER", HelpSection::Sound,
      "l'écrit en fichier MIDI standard", std::nullopt, nullptr, &Request::midiPath},
     {"--wav", "", ValueKind::File, "FICHIER", HelpSection::Sound,
@@ -191,6 +204,21 @@ std::optional<Action> ValueAction(const OptionEntry& entry, std::string_view val
             errors.push_back(std::string(entry.name) + " : " + Printable(list.error));
             return std::nullopt;
         }
+        case ValueKind::Name: {
+            if (!PatternsNamed(value).empty()) return Action{kind, -1, -1, {}, std::string(value)};
+            if (NameKey(value).empty()) {
+                errors.push_back(std::string(entry.name) +
+                                 " attend un nom de mode, pas un texte vide");
+                return std::nullopt;
+            }
+            std::string nearest;
+            for (const std::string& name : NearestNames(value, 3)) {
+                nearest += (nearest.empty() ? "" : ", ") + Quoted(name);
+            }
+            errors.push_back("nom de mode inconnu " + QuotedArgument(value) +
+                             " (les plus proches : " + nearest + ")");
+            return std::nullopt;
+        }
         case ValueKind::None:
         case ValueKind::File:
             break;
@@ -251,6 +279,9 @@ std::vector<std::string> ValueWords(ValueKind kind) {
             for (int letter = 0; letter < 7; ++letter) {
                 words.push_back(FrenchName({letter, 0}));
             }
+            break;
+        case ValueKind::Name:
+            words = CommonNameList();
             break;
         case ValueKind::None:
         case ValueKind::File:
@@ -361,7 +392,7 @@ ParseResult ParseArguments(std::span<const std::string> args) {
         if (auto action = ValueAction(*option, value, errors)) {
             request.actions.push_back(std::move(*action));
             if (action->kind == ActionKind::Table || action->kind == ActionKind::Find ||
-                action->kind == ActionKind::FindSound) {
+                action->kind == ActionKind::FindSound || action->kind == ActionKind::FindName) {
                 printsSomething = true;
             }
         }
@@ -369,11 +400,21 @@ ParseResult ParseArguments(std::span<const std::string> args) {
 
     if (request.header && !request.tsv)
         errors.emplace_back("« --header » va avec « --tsv » : il manque « --tsv »");
-    if (request.chords &&
-        std::none_of(request.actions.begin(), request.actions.end(),
-                     [](const Action& a) { return a.kind == ActionKind::Table; })) {
+    const bool hasTable = std::any_of(request.actions.begin(), request.actions.end(),
+                                      [](const Action& a) { return a.kind == ActionKind::Table; });
+    if (request.chords && !hasTable) {
         errors.emplace_back(
             "--chords donne les accords d'un bloc de --table : il manque un --table");
+    }
+    if (request.names && !hasTable) {
+        errors.emplace_back(
+            "--names donne les noms des modes d'un bloc de --table : il manque un "
+            "--table");
+    }
+    if (request.names && request.chords) {
+        errors.emplace_back(
+            "--names et --chords remplacent tous deux les lignes de --table : "
+            "choisir l'un des deux");
     }
     if (!printsSomething) request.actions.push_back({ActionKind::Show});
     CheckSoundOptions(request, errors);

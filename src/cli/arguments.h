@@ -13,14 +13,26 @@
 
 namespace armilo::cli {
 
-enum class ActionKind { Tonic, Mode, Scale, Cancel, Summary, Show, Table, List, Find, FindSound };
+enum class ActionKind {
+    Tonic,
+    Mode,
+    Scale,
+    Cancel,
+    Summary,
+    Show,
+    Table,
+    List,
+    Find,
+    FindSound,
+    FindName
+};
 
 struct Action {
     ActionKind kind;
     int family = -1;                   // Scale, Cancel, Table
     int item = -1;                     // Tonic, Mode, Scale: the item index in its radio group
     std::vector<SpelledNote> notes{};  // Find, FindSound: the notes searched for
-    std::string text{};                // Find, FindSound: the notes as given
+    std::string text{};                // Find, FindSound: the notes as given; FindName: the name
     bool operator==(const Action&) const = default;
 };
 
@@ -30,6 +42,7 @@ struct Request {
     bool tsv = false;
     bool header = false;   // with tsv: the column captions before the first table row
     bool chords = false;   // each --table prints its first mode's chords instead of its rows
+    bool names = false;    // each --table prints its modes' names instead of its rows
     std::string midiPath;  // --midi, --wav: files for the last --table block
     std::string wavPath;
     std::string musicXmlPath;     // --musicxml: the score of the last --table block
@@ -38,7 +51,7 @@ struct Request {
 };
 
 // What an option's value names: how it is checked, and the words a completion may offer.
-enum class ValueKind { None, Tonic, Mode, Scale, Family, File, Notes };
+enum class ValueKind { None, Tonic, Mode, Scale, Family, File, Notes, Name };
 
 // The part of --help an option is listed in.
 enum class HelpSection { Actions, Format, Sound, Score, Other };

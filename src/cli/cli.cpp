@@ -1,6 +1,7 @@
 #include "cli.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "arguments.h"
@@ -11,7 +12,9 @@
 #include "files/report_text.h"
 #include "help.h"
 #include "notation/chords.h"
+#include "notation/mode_names.h"
 #include "notation/notation.h"
+#include "notation/set_class.h"
 #include "score_output.h"
 #include "selection/catalogue.h"
 #include "sound_output.h"
@@ -37,7 +40,10 @@ constexpr std::string_view kFindHeader = "famille\tgamme\tmode\ttonique\t1\t2\t3
 bool PrintFound(const Action& action, const Request& request, bool withHeader, std::ostream& out,
                 std::ostream& err) {
     const bool bySound = action.kind == ActionKind::FindSound;
-    const auto found = FindScales(action.notes, bySound ? MatchBy::Sound : MatchBy::Spelling);
+    // A name was checked before anything ran: some mode carries it.
+    const auto found = action.kind == ActionKind::FindName
+                           ? FindScalesNamed(action.text)
+                           : FindScales(action.notes, bySound ? MatchBy::Sound : MatchBy::Spelling);
     if (found.empty()) {
         err << kProgram << ": remarque : " << (bySound ? "--find-sound" : "--find") << ' '
             << Quoted(Printable(action.text)) << " : aucune gamme du catalogue n'a "
@@ -82,6 +88,47 @@ void PrintChords(std::ostream& out, std::ostream& err, const std::vector<Spelled
         rows.emplace_back(cells.begin(), cells.end());
     }
     const std::vector<std::string> captions(kChordCaptions.begin(), kChordCaptions.end());
+    if (request.tsv) {
+        const bool withHeader = request.header && !headerShown;
+        out << CellsTsv(withHeader ? captions : std::vector<std::string>(), rows);
+    } else {
+        rows.insert(rows.begin(), captions);
+        out << AlignedLines(rows);
+    }
+    headerShown = true;
+}
+
+// Column captions of --names.
+constexpr std::array<std::string_view, 9> kNameCaptions = {
+    "mode", "note", "nom", "autres noms", "name", "Forte", "forme primaire", "vecteur", "numéro"};
+
+// The names and set class of each mode of a block, one line a mode in the block's order.
+void PrintNames(std::ostream& out, std::ostream& err, const std::vector<SpelledMode>& block,
+                const Request& request, bool& headerShown) {
+    if (block.empty()) return;  // the table's own remark said why
+    if (!block.front().spelled) {
+        err << kProgram
+            << ": remarque : --names : le bloc n'a pas de notes au dernier « 4: Afficher les "
+               "gammes » : pas de noms\n";
+        return;
+    }
+    std::vector<std::vector<std::string>> rows;
+    for (const SpelledMode& mode : block) {
+        const std::string pattern = StepPatternOf(mode.notes);
+        const ModeNaming french = NamesOf(pattern, NameLanguage::French);
+        std::string others;
+        for (const std::string& name : french.others)
+            others += (others.empty() ? "" : " / ") + name;
+        const ModeSetClass set = SetClassOfPattern(pattern).value_or(ModeSetClass{});
+        const SpelledNote first = mode.notes[0];
+        rows.push_back({mode.name,
+                        first.signs == 0 ? std::string(CharAt(LetterOrder, first.letter + 1))
+                                         : NoteText(first),
+                        french.primary, others, NamesOf(pattern, NameLanguage::English).primary,
+                        std::string(set.forte), PitchClassText(set.primeForm),
+                        IntervalVectorText(set.vector), std::to_string(set.scaleNumber)});
+    }
+    const std::vector<std::string> captions(kNameCaptions.begin(), kNameCaptions.end());
     if (request.tsv) {
         const bool withHeader = request.header && !headerShown;
         out << CellsTsv(withHeader ? captions : std::vector<std::string>(), rows);
@@ -152,6 +199,8 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
                         }
                         if (request.chords) {
                             PrintChords(out, err, lastBlock.modes, request, headerShown);
+                        } else if (request.names) {
+                            PrintNames(out, err, lastBlock.modes, request, headerShown);
                         } else if (request.tsv) {
                             out << ReportTsv(rows, request.header && !rows.empty() && !headerShown);
                         } else {
@@ -166,6 +215,7 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
                         break;
                     case ActionKind::Find:
                     case ActionKind::FindSound:
+                    case ActionKind::FindName:
                         if (PrintFound(action, request, request.header && !findHeaderShown, out,
                                        err)) {
                             findHeaderShown = true;

@@ -1,8 +1,11 @@
 #include "commands/scale_search.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "commands/summary.h"
+#include "notation/mode_names.h"
+#include "notation/set_class.h"
 #include "selection/selection.h"
 
 #include "spelling/spelling.h"
@@ -41,6 +44,7 @@ struct Masks {
 struct Space {
     std::vector<ScalePlacement> placements;
     std::vector<Masks> masks;
+    std::vector<PitchClassSet> modes;  // each placement's mode from its first note
 };
 
 const Space& TheSpace() {
@@ -61,6 +65,8 @@ const Space& TheSpace() {
                     }
                     built.placements.push_back(placement);
                     built.masks.push_back(masks);
+                    built.modes.push_back(
+                        PatternPitchClasses(ModePattern(scale.pattern, mode)).value_or(0));
                 }
             }
         }
@@ -131,6 +137,27 @@ std::vector<const ScalePlacement*> FindScales(std::span<const SpelledNote> notes
         if (holds) found.push_back(&space.placements[i]);
     }
     return found;
+}
+
+std::vector<const ScalePlacement*> FindScalesNamed(std::string_view name) {
+    const Space& space = TheSpace();
+    std::vector<PitchClassSet> named;
+    for (const std::string& pattern : PatternsNamed(name)) {
+        if (const auto set = PatternPitchClasses(pattern)) named.push_back(*set);
+    }
+    std::vector<const ScalePlacement*> found;
+    if (named.empty()) return found;
+    for (std::size_t i = 0; i < space.modes.size(); ++i) {
+        if (std::find(named.begin(), named.end(), space.modes[i]) != named.end()) {
+            found.push_back(&space.placements[i]);
+        }
+    }
+    return found;
+}
+
+std::string PlacementModePattern(const ScalePlacement& placement) {
+    return placement.scale == nullptr ? std::string()
+                                      : ModePattern(placement.scale->pattern, placement.mode);
 }
 
 }  // namespace armilo

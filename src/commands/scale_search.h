@@ -6,6 +6,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "notation/notation.h"
@@ -30,6 +31,13 @@ std::span<const ScalePlacement> SearchSpace();
 // The placements whose seven notes hold every one of `notes`, in the order of SearchSpace.
 // A note no placement can spell (a count outside -5..+5) matches nothing by spelling.
 std::vector<const ScalePlacement*> FindScales(std::span<const SpelledNote> notes, MatchBy by);
+
+// The placements whose mode carries this name, in either language (PatternsNamed), in the
+// order of SearchSpace; none for a name no mode carries.
+std::vector<const ScalePlacement*> FindScalesNamed(std::string_view name);
+
+// The step pattern of the placement's mode, read from its first degree.
+std::string PlacementModePattern(const ScalePlacement& placement);
 
 // 0 for C .. 11 for B, whatever the signs (a letter outside 0..6 counts as C).
 int PitchClass(SpelledNote note);

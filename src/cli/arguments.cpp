@@ -6,6 +6,7 @@
 
 #include "commands/summary.h"
 #include "common/texts.h"
+#include "exercise_output.h"
 #include "notation/mode_names.h"
 #include "notation/note_input.h"
 #include "notation/note_names.h"
@@ -55,10 +56,38 @@ constexpr auto kOptions = std::to_array<OptionEntry>({
      "aux majuscules ni aux accents (« dorien », « lydian dominant », « lydien b7 » : b # bb ## "
      "et n pour ♭ ♯ 𝄫 𝄪 et ♮)",
      ActionKind::FindName},
+    {"--exercise", "", ValueKind::Exercise, "EXERCICE", HelpSection::Exercise,
+     "au lieu des actions, une série d'exercices tirée au hasard, les questions puis les "
+     "réponses : entendre (le mode joué, lequel ?), ecrire (les notes d'un mode), accord (la "
+     "triade ou la septième d'un degré), trouver (une gamme, un mode et une tonique qui "
+     "écrivent sept notes)",
+     std::nullopt},
+    {"--count", "", ValueKind::Count, "N", HelpSection::Exercise,
+     "le nombre de questions, de 1 à 100 (10 sans --count)", std::nullopt},
+    {"--seed", "", ValueKind::Seed, "GRAINE", HelpSection::Exercise,
+     "la graine du tirage, de 0 à 4294967295 : la même graine donne la même série ; sans "
+     "--seed, une graine au hasard, montrée avec la série",
+     std::nullopt},
+    {"--signs", "", ValueKind::Signs, "N", HelpSection::Exercise,
+     "des modes dont chaque note a au plus N signes, de 1 à 5 (5 sans --signs)", std::nullopt},
+    {"--families", "", ValueKind::Families, "FAMILLES", HelpSection::Exercise,
+     "des modes de ces familles seulement, séparées par des virgules (« tonice,tonale »)",
+     std::nullopt},
+    {"--tonics", "", ValueKind::Tonics, "LETTRES", HelpSection::Exercise,
+     "des modes sur ces toniques seulement, séparées par des virgules (« C,D,G »)", std::nullopt},
+    {"--among", "", ValueKind::Among, "CHOIX", HelpSection::Exercise,
+     "entendre : la réponse parmi les modes de la gamme (gamme, sans --among) ou de toute la "
+     "famille (famille)",
+     std::nullopt},
+    {"--prelude", "", ValueKind::Prelude, "AVANT", HelpSection::Exercise,
+     "entendre : avant le mode, rien (sans --prelude), bourdon (sa tonique tenue à l'octave "
+     "du dessous) ou cadence (ses triades I IV V I)",
+     std::nullopt},
     {"--tsv", "", ValueKind::None, "", HelpSection::Format,
      "lignes du tableau en dix cellules séparées par une tabulation, la première toujours "
      "vide ; sans --tsv, les lignes sont alignées sous les en-têtes des colonnes ; avec --find, "
-     "onze cellules : famille, libellé, mode, tonique, puis les sept notes",
+     "onze cellules : famille, libellé, mode, tonique, puis les sept notes ; avec --exercise, une "
+     "ligne par question, l'exercice d'abord",
      std::nullopt, &Request::tsv},
     {"--header", "", ValueKind::None, "", HelpSection::Format,
      "avec --tsv : les en-têtes des colonnes en première ligne, une fois pour le tableau, une "
@@ -78,7 +107,8 @@ constexpr auto kOptions = std::to_array<OptionEntry>({
      "--tsv, neuf cellules ; avec --header, leurs en-têtes d'abord",
      std::nullopt, &Request::names},
     {"--midi", "", ValueKind::File, "FICHIER", HelpSection::Sound,
-     "l'écrit en fichier MIDI standard", std::nullopt, nullptr, &Request::midiPath},
+     "l'écrit en fichier MIDI standard ; avec --exercise, les questions jouées à la suite",
+     std::nullopt, nullptr, &Request::midiPath},
     {"--wav", "", ValueKind::File, "FICHIER", HelpSection::Sound,
      "le rend en WAV (44,1 kHz, 16 bits, stéréo) par le synthétiseur FluidSynth", std::nullopt,
      nullptr, &Request::wavPath},
@@ -219,8 +249,7 @@ std::optional<Action> ValueAction(const OptionEntry& entry, std::string_view val
                              " (les plus proches : " + nearest + ")");
             return std::nullopt;
         }
-        case ValueKind::None:
-        case ValueKind::File:
+        default:
             break;
     }
     return std::nullopt;
@@ -283,8 +312,8 @@ std::vector<std::string> ValueWords(ValueKind kind) {
         case ValueKind::Name:
             words = CommonNameList();
             break;
-        case ValueKind::None:
-        case ValueKind::File:
+        default:
+            for (std::string& word : SeriesValueWords(kind)) words.push_back(std::move(word));
             break;
     }
     return words;
@@ -389,6 +418,10 @@ ParseResult ParseArguments(std::span<const std::string> args) {
             request.*(option->path) = value;
             continue;
         }
+        if (!option->action) {
+            ReadSeriesValue(*option, value, request, errors);
+            continue;
+        }
         if (auto action = ValueAction(*option, value, errors)) {
             request.actions.push_back(std::move(*action));
             if (action->kind == ActionKind::Table || action->kind == ActionKind::Find ||
@@ -416,7 +449,8 @@ ParseResult ParseArguments(std::span<const std::string> args) {
             "--names et --chords remplacent tous deux les lignes de --table : "
             "choisir l'un des deux");
     }
-    if (!printsSomething) request.actions.push_back({ActionKind::Show});
+    CheckSeriesOptions(request, errors);
+    if (!printsSomething && !request.exercise) request.actions.push_back({ActionKind::Show});
     CheckSoundOptions(request, errors);
     CheckScoreOptions(request, errors);
     return result;

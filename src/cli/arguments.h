@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exercises/exercise.h"
 #include "notation/notation.h"
 
 namespace armilo::cli {
@@ -45,16 +46,40 @@ struct Request {
     bool names = false;    // each --table prints its modes' names instead of its rows
     std::string midiPath;  // --midi, --wav: files for the last --table block
     std::string wavPath;
-    std::string musicXmlPath;     // --musicxml: the score of the last --table block
-    bool play = false;            // --play
+    std::string musicXmlPath;  // --musicxml: the score of the last --table block
+    bool play = false;         // --play
+    // --exercise: a practice series instead of actions, drawn from `series` (its seed given or
+    // drawn at random).
+    std::optional<ExerciseKind> exercise;
+    SeriesOptions series{};
+    bool seedGiven = false;
+    std::vector<std::string> seriesOptionsGiven;  // --count, --seed, ...: need --exercise
     std::vector<Action> actions;  // in the order given; a final Show is added when implied
 };
 
 // What an option's value names: how it is checked, and the words a completion may offer.
-enum class ValueKind { None, Tonic, Mode, Scale, Family, File, Notes, Name };
+enum class ValueKind {
+    None,
+    Tonic,
+    Mode,
+    Scale,
+    Family,
+    File,
+    Notes,
+    Name,
+    // A practice series: its kind, its length, its seed and its range.
+    Exercise,
+    Count,
+    Seed,
+    Signs,
+    Families,
+    Tonics,
+    Among,
+    Prelude
+};
 
 // The part of --help an option is listed in.
-enum class HelpSection { Actions, Format, Sound, Score, Other };
+enum class HelpSection { Actions, Exercise, Format, Sound, Score, Other };
 
 struct OptionEntry {
     std::string_view name;       // "--tonic"

@@ -9,6 +9,7 @@
 #include "commands/empty_table_reason.h"
 #include "commands/scale_search.h"
 #include "common/texts.h"
+#include "exercise_output.h"
 #include "files/report_text.h"
 #include "help.h"
 #include "notation/chords.h"
@@ -154,6 +155,8 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
             err << kProgram << ": " << message << " ; voir " << kProgram << " --help\n";
         }
         return 2;
+    } else if (request.exercise) {
+        status = RunSeries(request, out, err);
     } else {
         CalculatorState state;
         ClickSession session(state);

@@ -99,16 +99,19 @@ std::string HelpPage() {
         "NOTES : une à sept notes, séparées par des blancs ou des virgules (« D -E "
         "F » entre guillemets) ; " +
         std::string(NoteNotationsHint()) + ".");
+    page += "\nExercices :\n" + OptionLines(HelpSection::Exercise);
     page += "\nFormat :\n" + OptionLines(HelpSection::Format);
-    page += "\nSon (le dernier bloc de --table : ses sept modes, un silence entre deux) :\n" +
-            OptionLines(HelpSection::Sound);
+    page +=
+        "\nSon (le dernier bloc de --table : ses sept modes, un silence entre deux ; ou\n"
+        "les questions jouées d'un --exercise, à la suite) :\n" +
+        OptionLines(HelpSection::Sound);
     page += "\nPartition (le dernier bloc de --table : ses sept modes) :\n" +
             OptionLines(HelpSection::Score);
     page += "\nAutres :\n" + OptionLines(HelpSection::Other);
     page += "\nRègles :\n";
     for (std::string_view rule : {
-             "Sans --summary, --show, --table, --list, --find ni --find-sound, un --show est "
-             "fait à la fin.",
+             "Sans --summary, --show, --table, --list, --find, --find-sound, --find-name ni "
+             "--exercise, un --show est fait à la fin.",
              "Un clic sur l'élément déjà choisi d'un groupe ne fait rien, comme dans la "
              "fenêtre ; « annuler » de la famille sensive ne fait rien non plus.",
              "Un --table qui n'ajoute rien le dit par une remarque sur la sortie d'erreur, un "
@@ -148,6 +151,8 @@ std::string HelpPage() {
              "armilo-cli --list",
              "armilo-cli --find \"D -E F\"",
              "armilo-cli --find-sound \"do mib sol si\" --tsv --header",
+             "armilo-cli --exercise ecrire --count 5 --seed 42 --signs 2",
+             "armilo-cli --exercise entendre --count 3 --prelude bourdon --wav serie.wav",
          }) {
         page.append("  ").append(example).append("\n");
     }

@@ -12,7 +12,7 @@ void CheckScoreOptions(const Request& request, std::vector<std::string>& errors)
     if (request.musicXmlPath.empty()) return;
     const bool hasTable = std::any_of(request.actions.begin(), request.actions.end(),
                                       [](const Action& a) { return a.kind == ActionKind::Table; });
-    if (!hasTable)
+    if (!hasTable && !request.exercise)
         errors.emplace_back("--musicxml écrit le dernier bloc de --table : il manque un --table");
     if (auto problem = TargetProblem(request.musicXmlPath)) errors.push_back(*problem);
 }

@@ -23,7 +23,7 @@ void CheckSoundOptions(const Request& request, std::vector<std::string>& errors)
     if (!AnySound(request)) return;
     const bool hasTable = std::any_of(request.actions.begin(), request.actions.end(),
                                       [](const Action& a) { return a.kind == ActionKind::Table; });
-    if (!hasTable)
+    if (!hasTable && !request.exercise)
         errors.emplace_back(
             "--midi, --wav et --play jouent le dernier bloc de --table : "
             "il manque un --table");
@@ -43,7 +43,12 @@ int RunSoundOptions(const Request& request, const std::vector<SpelledMode>& bloc
                "ni joué\n";
         return kSoundFailed;
     }
-    const std::vector<sound::TimedNote> notes = sound::ModeSequence(modes);
+    return WriteSound(request, sound::ModeSequence(modes), err);
+}
+
+int WriteSound(const Request& request, const std::vector<sound::TimedNote>& notes,
+               std::ostream& err) {
+    if (!AnySound(request)) return 0;
     int status = 0;
     const auto report = [&](const std::optional<std::string>& message) {
         if (!message) return;

@@ -8,6 +8,7 @@
 
 #include "arguments.h"
 #include "commands/mode_table.h"
+#include "sound/pitch.h"
 
 namespace armilo::cli {
 
@@ -18,5 +19,9 @@ void CheckSoundOptions(const Request& request, std::vector<std::string>& errors)
 // Returns 0, or 3 when something could not be written or played (the message is on `err`).
 int RunSoundOptions(const Request& request, const std::vector<SpelledMode>& block,
                     std::ostream& err);
+
+// Writes and plays `notes` as the request asks; 0, or 3 with the message on `err`.
+int WriteSound(const Request& request, const std::vector<sound::TimedNote>& notes,
+               std::ostream& err);
 
 }  // namespace armilo::cli

@@ -19,9 +19,13 @@ TEST(Completion, EveryOfferedValueIsAccepted) {
     for (const auto& option : Options()) {
         if (option.value == ValueKind::None || option.value == ValueKind::File) continue;
         const auto values = CompletionValues(option.value);
-        EXPECT_FALSE(values.empty()) << option.name;
+        // A seed is any number: nothing to offer.
+        EXPECT_EQ(values.empty(), option.value == ValueKind::Seed) << option.name;
         for (const std::string& value : values) {
-            const std::vector<std::string> args = {std::string(option.name), value};
+            std::vector<std::string> args = {std::string(option.name), value};
+            // A series' settings go with a series, and the hearing ones with entendre.
+            if (!option.action && option.value != ValueKind::Exercise)
+                args.insert(args.begin(), {"--exercise", "entendre"});
             EXPECT_TRUE(ParseArguments(args).errors.empty()) << option.name << " " << value;
         }
     }

@@ -157,14 +157,35 @@ struct Tables {
     // In creation order, which is also the tab order and the stacking order (later rows above).
     // The five step labels stand 24 pixels above the control of their step.
     static constexpr std::array<Label, 6> kLabels = {{
-        {"L1n", &TGammes::L1n, "Un", {8, 24, 27, 24}, StepFont(Colour::Red), Colour::System},
-        {"L2eux", &TGammes::L2eux, "Deux", {200, 40, 50, 24}, StepFont(Colour::Green)},
-        {"L3rois", &TGammes::L3rois, "Trois", {8, 112, 48, 24}, StepFont(Colour::Blue)},
-        {"Lq4tre", &TGammes::Lq4tre, "Quatre", {8, 328, 64, 24}, StepFont(Colour::Yellow)},
-        {"Lc5nq", &TGammes::Lc5nq, "Cinq", {456, 64, 44, 24}, StepFont(Colour::White)},
+        {"L1n",
+         &TGammes::L1n,
+         QT_TRANSLATE_NOOP("TGammes", "Un"),
+         {8, 24, 27, 24},
+         StepFont(Colour::Red),
+         Colour::System},
+        {"L2eux",
+         &TGammes::L2eux,
+         QT_TRANSLATE_NOOP("TGammes", "Deux"),
+         {200, 40, 50, 24},
+         StepFont(Colour::Green)},
+        {"L3rois",
+         &TGammes::L3rois,
+         QT_TRANSLATE_NOOP("TGammes", "Trois"),
+         {8, 112, 48, 24},
+         StepFont(Colour::Blue)},
+        {"Lq4tre",
+         &TGammes::Lq4tre,
+         QT_TRANSLATE_NOOP("TGammes", "Quatre"),
+         {8, 328, 64, 24},
+         StepFont(Colour::Yellow)},
+        {"Lc5nq",
+         &TGammes::Lc5nq,
+         QT_TRANSLATE_NOOP("TGammes", "Cinq"),
+         {456, 64, 44, 24},
+         StepFont(Colour::White)},
         {"Label1",
          &TGammes::Label1,
-         "dorvela vous offre, cette calculette gammique",
+         QT_TRANSLATE_NOOP("TGammes", "dorvela vous offre, cette calculette gammique"),
          {464, 16, 459, 26},
          {Face::Display, 21, true, true, true, Colour::Maroon},
          Colour::SkyBlue},
@@ -174,14 +195,14 @@ struct Tables {
     static constexpr std::array<Group, 2> kGroups = {{
         {"RGtonalite",
          &TGammes::RGtonalite,
-         "tonalite",
+         QT_TRANSLATE_NOOP("TGammes", "tonalite"),
          {8, 48, 177, 57},
          3,
          kChoiceFont,
          Colour::Fuchsia},
         {"RGmodalite",
          &TGammes::RGmodalite,
-         "modalite",
+         QT_TRANSLATE_NOOP("TGammes", "modalite"),
          {200, 64, 201, 57},
          3,
          kChoiceFont,
@@ -195,7 +216,8 @@ struct Tables {
 
     static constexpr Control<QPushButton> kSummaryButton = {
         "Baffiche", &TGammes::Baffiche, {8, 520, 361, 25}, {Face::Sans, 13, true, false, false}};
-    static constexpr std::string_view kSummaryCaption = "4: Afficher les gammes";
+    static constexpr std::string_view kSummaryCaption =
+        QT_TRANSLATE_NOOP("TGammes", "4: Afficher les gammes");
 
     // By family index, in tab order. Each button covers the right-most pixel column of its box.
     static constexpr std::array<Family, 7> kFamilies = {{
@@ -223,7 +245,8 @@ struct Tables {
     }};
     static constexpr Font kSummaryBoxFont = {Face::Sans, 11, true, false, false, Colour::Navy};
     static constexpr Font kModeTableButtonFont = {Face::Sans, 11, true, true, true, Colour::Blue};
-    static constexpr std::string_view kModeTableCaption = "5: diatonie";
+    static constexpr std::string_view kModeTableCaption =
+        QT_TRANSLATE_NOOP("TGammes", "5: diatonie");
 
     static constexpr Control<armilo::ui::ReportList> kReport = {
         "ListView1", &TGammes::ListView1, {456, 88, 481, 457}, {Face::Narrow, 13}};

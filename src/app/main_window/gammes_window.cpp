@@ -1,6 +1,7 @@
 #include "main_window/gammes_window.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
@@ -52,6 +53,11 @@ QStringList Texts(const auto& utf8Texts) {
     QStringList texts;
     for (const auto& text : utf8Texts) texts << Text(text);
     return texts;
+}
+
+// A stored caption in the window's language; the French caption is the source text.
+QString StoredText(std::string_view caption) {
+    return QCoreApplication::translate("TGammes", caption.data());
 }
 
 QRect RectOf(const Place& place) { return {place.left, place.top, place.width, place.height}; }
@@ -166,8 +172,12 @@ ReportBlockSource BlockSourceOf(const armilo::CalculatorState& state, int family
     }
     if (source.tonic.isEmpty()) source.tonic = Text(state.TonicName);
     source.description = QStringLiteral("%1 %2").arg(source.familyName, source.label);
-    if (!source.tonic.isEmpty()) source.description += QStringLiteral(" sur ") + source.tonic;
-    if (!source.mode.isEmpty()) source.description += QStringLiteral(", mode ") + source.mode;
+    if (!source.tonic.isEmpty())
+        source.description = QCoreApplication::translate("TGammes", "%1 sur %2")
+                                 .arg(source.description, source.tonic);
+    if (!source.mode.isEmpty())
+        source.description = QCoreApplication::translate("TGammes", "%1, mode %2")
+                                 .arg(source.description, source.mode);
     source.modes = std::make_shared<const std::vector<armilo::SpelledMode>>(std::move(modes));
     return source;
 }
@@ -242,7 +252,7 @@ TGammes::TGammes(armilo::CalculatorState& state, QWidget* parent)
 void TGammes::createControls() {
     // Rows in creation order: later siblings lie above earlier ones and follow them in tab order.
     for (const Label& row : Tables::kLabels) {
-        auto* label = Placed<QLabel>(row.name, row.place, row.font, this, Text(row.caption));
+        auto* label = Placed<QLabel>(row.name, row.place, row.font, this, StoredText(row.caption));
         // A label fits its caption; the stored size is that of the caption in its own font.
         label->resize(label->sizeHint().expandedTo(label->size()));
         SetBackground(label, row.background);  // opaque where it has a colour
@@ -254,8 +264,8 @@ void TGammes::createControls() {
     const std::array<QStringList, 2> groupItems = {tonicItems, Texts(armilo::ModeCaptions)};
     for (std::size_t g = 0; g < Tables::kGroups.size(); ++g) {
         const Group& row = Tables::kGroups[g];
-        auto* group = Placed<RadioGroup>(row.name, row.place, row.font, this, Text(row.caption),
-                                         groupItems[g], row.columns);
+        auto* group = Placed<RadioGroup>(row.name, row.place, row.font, this,
+                                         StoredText(row.caption), groupItems[g], row.columns);
         SetBackground(group, row.background);
         // Always on screen: made with the group, they follow it in tab order.
         group->makeItems();
@@ -270,8 +280,11 @@ void TGammes::createControls() {
         const armilo::FamilyInfo& family = families[static_cast<std::size_t>(k)];
         auto* sheet = Make<QWidget>(family.name, nullptr);
         PCgamma->addTab(sheet, Text(family.name));
-        auto* group = Make<RadioGroup>(family.groupName, sheet, Text(family.groupTitle),
-                                       Texts(armilo::FamilyItems(k)), row.group.columns);
+        QStringList items = Texts(armilo::FamilyItems(k));
+        // The scales' labels are data; the last item is the word that clears the choice.
+        items.back() = QCoreApplication::translate("TGammes", "annuler");
+        auto* group = Make<RadioGroup>(family.groupName, sheet, Text(family.groupTitle), items,
+                                       row.group.columns);
         group->setGeometry(RectOf(Tables::kFamilyGroupPlace));
         SetBackground(group, row.group.background);
         this->*row.group.sheet = sheet;
@@ -281,7 +294,7 @@ void TGammes::createControls() {
 
     const auto& summary = Tables::kSummaryButton;
     Baffiche = Placed<PushButton>(summary.name, summary.place, summary.font, this,
-                                  Text(Tables::kSummaryCaption));
+                                  StoredText(Tables::kSummaryCaption));
 
     for (std::size_t k = 0; k < Tables::kFamilies.size(); ++k) {
         const Family& row = Tables::kFamilies[k];
@@ -295,7 +308,7 @@ void TGammes::createControls() {
         const Button& button = row.button;
         this->*button.member =
             Placed<PushButton>(button.name, button.place, Tables::kModeTableButtonFont, this,
-                               Text(Tables::kModeTableCaption));
+                               StoredText(Tables::kModeTableCaption));
     }
 
     QList<ReportList::Column> columns;
@@ -380,7 +393,7 @@ void TGammes::showModeTable(int family) {
         const std::string_view reason = armilo::EmptyTableReason(state_, family);
         if (!reason.empty())
             QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())),
-                               QStringLiteral("Rien à ajouter : ") + Text(reason), button);
+                               tr("Rien à ajouter : ") + Text(reason), button);
         return;
     }
     QList<QStringList> subItems;

@@ -2,14 +2,20 @@
 
 #include <QApplication>
 
+#include "program/language.h"
 #include "program/window_guide.h"
 
 namespace {
 
 const QString kDisplayName = QStringLiteral("Armilo");
-const QString kDescription = QStringLiteral(
-    "Calculette gammique : épelle les gammes et leurs modes sur la tonique choisie.");
 const QString kLicence = QStringLiteral(ARMILO_LICENCE);
+
+QString Description() {
+    return armilo::ui::Translated(
+        "Identity", QT_TRANSLATE_NOOP("Identity",
+                                      "Calculette gammique : épelle les gammes et leurs modes "
+                                      "sur la tonique choisie."));
+}
 
 }  // namespace
 
@@ -25,27 +31,35 @@ QString ApplicationVersion() { return QStringLiteral(ARMILO_VERSION); }
 QString VersionText() { return QStringLiteral("armilo ") + ApplicationVersion() + '\n'; }
 
 QString HelpText() {
-    return QStringLiteral(
-               "Usage : armilo [OPTION]\n"
-               "%1\n"
-               "Sans option, ouvre la fenêtre de la calculette : les choix à gauche, le tableau "
-               "des\n"
-               "modes à droite. Les options de Qt (-style, -reverse, -platform…) sont acceptées.\n"
-               "\n"
-               "Options :\n"
-               "  -h, --help     affiche cette aide et s'arrête\n"
-               "      --version  affiche la version et s'arrête\n"
-               "\n"
-               "%2"
-               "\n"
-               "Son : la SoundFont que nomme ARMILO_SOUNDFONT, sinon celle de Debian, lue au\n"
-               "premier son.\n"
-               "Le même calcul en texte : armilo-cli --help\n")
-        .arg(kDescription, QString::fromStdString(armilo::guide::HelpSections()));
+    return armilo::ui::Translated(
+               "Identity",
+               QT_TRANSLATE_NOOP(
+                   "Identity",
+                   "Usage : armilo [OPTION]\n"
+                   "%1\n"
+                   "Sans option, ouvre la fenêtre de la calculette : les choix à gauche, le "
+                   "tableau "
+                   "des\n"
+                   "modes à droite. Les options de Qt (-style, -reverse, -platform…) sont "
+                   "acceptées.\n"
+                   "\n"
+                   "Options :\n"
+                   "  -h, --help     affiche cette aide et s'arrête\n"
+                   "      --version  affiche la version et s'arrête\n"
+                   "\n"
+                   "%2"
+                   "\n"
+                   "Son : la SoundFont que nomme ARMILO_SOUNDFONT, sinon celle de Debian, lue au\n"
+                   "premier son.\n"
+                   "Le même calcul en texte : armilo-cli --help\n"))
+        .arg(Description(), QString::fromStdString(armilo::guide::HelpSections()));
 }
 
 QString AboutText() {
-    return QStringLiteral("<h3>%1</h3><p>Version %2</p><p>%3</p><p>Licence : %4</p>")
-        .arg(kDisplayName, ApplicationVersion(), kDescription.toHtmlEscaped(),
+    return armilo::ui::Translated(
+               "Identity",
+               QT_TRANSLATE_NOOP("Identity",
+                                 "<h3>%1</h3><p>Version %2</p><p>%3</p><p>Licence : %4</p>"))
+        .arg(kDisplayName, ApplicationVersion(), Description().toHtmlEscaped(),
              kLicence.toHtmlEscaped());
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "program/app_identity.h"
+#include "program/language.h"
 
 std::optional<int> AnswerCommandLine(std::span<char* const> arguments, std::ostream& out) {
     for (std::size_t i = 1; i < arguments.size(); ++i) {
@@ -36,9 +37,14 @@ std::string LeftoverArgumentsMessage(std::span<char* const> arguments) {
             continue;
         }
         const bool option = !optionsEnded && argument.size() > 1 && argument.front() == '-';
-        return std::string("armilo : ") +
-               (option ? "option inconnue « " : "argument inattendu « ") + std::string(argument) +
-               " » ; voir armilo --help\n";
+        const char* text =
+            option ? QT_TRANSLATE_NOOP("CommandLine",
+                                       "armilo : option inconnue « %1 » ; voir armilo --help\n")
+                   : QT_TRANSLATE_NOOP("CommandLine",
+                                       "armilo : argument inattendu « %1 » ; voir armilo --help\n");
+        return armilo::ui::Translated("CommandLine", text)
+            .arg(QString::fromLocal8Bit(argument.data(), static_cast<qsizetype>(argument.size())))
+            .toStdString();
     }
     return {};
 }
@@ -46,8 +52,19 @@ std::string LeftoverArgumentsMessage(std::span<char* const> arguments) {
 std::string MissingDisplayMessage() {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0')
-        return "armilo : aucun affichage graphique : la variable DISPLAY n'est pas définie.\n";
-    return std::string("armilo : impossible d'ouvrir l'affichage « ") + display + " ».\n";
+        return armilo::ui::Translated(
+                   "CommandLine",
+                   QT_TRANSLATE_NOOP(
+                       "CommandLine",
+                       "armilo : aucun affichage graphique : la variable DISPLAY n'est pas "
+                       "définie.\n"))
+            .toStdString();
+    return armilo::ui::Translated(
+               "CommandLine",
+               QT_TRANSLATE_NOOP("CommandLine",
+                                 "armilo : impossible d'ouvrir l'affichage « %1 ».\n"))
+        .arg(QString::fromLocal8Bit(display))
+        .toStdString();
 }
 
 namespace {

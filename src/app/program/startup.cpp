@@ -8,12 +8,14 @@
 #include "main_window/gammes_window.h"
 #include "program/app_identity.h"
 #include "program/command_line.h"
-#include "program/french_translations.h"
+#include "program/language.h"
 #include "selection/calculator_state.h"
 
 void PrepareApplication(QApplication& app) {
+    // The catalogues first: every text made from here on is in the chosen language.
+    armilo::ui::InstallTranslations(app,
+                                    armilo::ui::LanguageOf(armilo::ui::StoredLanguageChoice()));
     SetApplicationIdentity();
-    InstallFrenchTranslations(app);  // without them the toolkit's texts stay in English
 }
 
 // The calculator state is made first and released last, after the window and the toolkit.

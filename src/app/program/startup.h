@@ -4,8 +4,8 @@
 class QApplication;
 class TGammes;
 
-// What start-up sets on the toolkit before any window: the program's identity and the
-// toolkit's own texts in French.
+// What start-up sets on the toolkit before any window: the language's catalogues (the
+// system's language, or the one chosen in the legend window) and the program's identity.
 void PrepareApplication(QApplication& app);
 
 // Hook that sees the window once it is built, before it is shown.

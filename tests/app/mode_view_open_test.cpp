@@ -76,7 +76,7 @@ void ModeViewOpenTest::reportRowsOpenTheirMode() {
     ModeView* shown = control()->view();
     QVERIFY(shown != nullptr && shown->isVisible());
     QCOMPARE(shown->mode(), modes[1]);
-    QCOMPARE(shown->windowTitle(), QStringLiteral("Tonice n° 01, mode II sur ré"));
+    QCOMPARE(shown->windowTitle(), QStringLiteral("Tonice n° 01, mode II sur ré : dorien"));
 
     // Return on mode V's row shows it in the same window; on a formula row it does nothing.
     list()->setFocus();
@@ -113,6 +113,7 @@ void ModeViewOpenTest::summaryBoxOpensItsScale() {
     ModeView* shown = control()->view();
     QVERIFY(shown != nullptr);
     QCOMPARE(shown->mode().notes, *armilo::SummaryLineNotes(box->text().toStdString()));
+    // Two of its notes sound alike: they make no mode, and the title names none.
     QCOMPARE(shown->windowTitle(), QStringLiteral("Tonale n° 02, mode III sur do♯𝄪𝄪"));
     QCOMPARE(shown->subject().modes.size(), 1u);
 }

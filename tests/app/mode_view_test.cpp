@@ -16,6 +16,7 @@
 #include "notation/staff.h"
 #include "selection/catalogue.h"
 #include "selection/selection.h"
+#include "shared/mode_name_text.h"
 #include "sound/pitch.h"
 #include "widgets/piano_keyboard.h"
 
@@ -364,10 +365,11 @@ void ModeViewTest::stepsThroughTheBlockAndNamesWhatItShows() {
     QCOMPARE(view.subject().index, next);
     QCOMPARE(view.accessibleDescription(), spoken(modes[static_cast<std::size_t>(next)]));
     QCOMPARE(view.windowTitle(),
-             QStringLiteral("Essai, mode %1 sur %2")
+             QStringLiteral("Essai, mode %1 sur %2 : %3")
                  .arg(QString::fromStdString(modes[static_cast<std::size_t>(next)].name),
                       QString::fromStdString(
-                          armilo::FrenchName(modes[static_cast<std::size_t>(next)].notes[0]))));
+                          armilo::FrenchName(modes[static_cast<std::size_t>(next)].notes[0])),
+                      armilo::ui::ModeName(modes[static_cast<std::size_t>(next)].notes)));
     // The score export takes the mode on show, not the block's first.
     const armilo::ScoreBlock score = view.scoreBlock();
     QCOMPARE(score.heading, block.subject.heading.toStdString());

@@ -59,6 +59,7 @@ class SearchWindowTest : public QObject, armilo::ui_test::WindowFixture {
     void appliedResultsLeaveTheFormAsTheCliClicks_data();
     void appliedResultsLeaveTheFormAsTheCliClicks();
     void resultsFollowTheTypedLineAndTheSwitch();
+    void aModesNameFindsWhatTheCliFinds();
     void keyAndMenusOpenTheOneSearchWindow();
 
   private:
@@ -179,6 +180,45 @@ void SearchWindowTest::resultsFollowTheTypedLineAndTheSwitch() {
     QCOMPARE(keys->marks()[0].midi, 60);
     QCOMPARE(keys->marks()[0].label, QStringLiteral("si♯"));
     QCOMPARE(keys->marks()[1].midi, 63);
+}
+
+// A name typed in place of notes: the rows of armilo-cli --find-name, each with the mode's name;
+// a name mistyped is read as notes, and the nearest names are suggested.
+void SearchWindowTest::aModesNameFindsWhatTheCliFinds() {
+    SearchWindow* search = control().open();
+    auto* line = in<QLineEdit>(search, "searchNotes");
+    auto* status = in<QLabel>(search, "searchStatus");
+    auto* table = in<QAbstractItemView>(search, "searchResults");
+    const std::pair<QString, QString> kNames[] = {
+        {QStringLiteral("Lydien B7"), QStringLiteral("lydien dominant")},
+        {QStringLiteral("harmonic minor"), QStringLiteral("mineur harmonique")}};
+    for (const auto& [name, primary] : kNames) {
+        line->clear();
+        QTest::keyClicks(line, name);
+        std::ostringstream out, err;
+        const std::vector<std::string> args = {"--find-name", name.toStdString(), "--tsv"};
+        QCOMPARE(armilo::cli::run(args, out, err), 0);
+        const QStringList cli =
+            QString::fromStdString(out.str()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const auto* model = table->model();
+        QCOMPARE(model->rowCount(), cli.size());
+        QVERIFY(!cli.isEmpty());
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QStringList cells = cli[row].split(QLatin1Char('\t'));
+            QCOMPARE(model->index(row, 0).data().toString(), cells[0]);  // family
+            QCOMPARE(model->index(row, 1).data().toString(), cells[1]);  // scale
+            QCOMPARE(model->index(row, 2).data().toString(), cells[2]);  // mode
+            QCOMPARE(model->index(row, 4).data().toString(), primary);
+        }
+        QVERIFY2(status->text().startsWith(
+                     QStringLiteral("Le mode « %1 » : %2 ").arg(name).arg(cli.size())),
+                 qPrintable(status->text()));
+    }
+    QCOMPARE(table->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Nom"));
+    line->setText(QStringLiteral("dorin"));
+    QVERIFY(search->results().empty());
+    QVERIFY2(status->text().contains(QStringLiteral("Ou un mode : « dorien »")),
+             qPrintable(status->text()));
 }
 
 void SearchWindowTest::keyAndMenusOpenTheOneSearchWindow() {

@@ -63,6 +63,7 @@ class WindowExtrasTest : public QObject, armilo::ui_test::WindowFixture {
     void smallClientAreaScrollsTheLayout();
     void everyControlOnShowHasItsOwnName();
     void windowBuiltForAListeningToolShowsItAll();
+    void modeRowsAndBoxesSayTheModesName();
     void placeInsideTheWorkArea_data();
     void placeInsideTheWorkArea();
     void windowIconHoldsEveryPicture_data();
@@ -465,6 +466,38 @@ void WindowExtrasTest::windowBuiltForAListeningToolShowsItAll() {
     bar->child(5)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(pages->currentIndex(), 5);
     QVERIFY(bar->child(5)->state().focused && !front->state().focused);
+}
+
+// A mode's row, its formula row and a summary box name the mode they show, for the pointer and
+// for a screen reader alike; a box a user made unreadable, or the closing row, names none.
+void WindowExtrasTest::modeRowsAndBoxesSayTheModesName() {
+    auto* box = control<EditBox>("Edit2");
+    armilo::ui_test::Pick(*control<RadioGroup>("RGtonalite"), QStringLiteral("D"));
+    armilo::ui_test::Pick(*control<RadioGroup>("RGtone"), QStringLiteral("01 .00."));
+    armilo::ui_test::ShowSheet(*control<QTabWidget>("PCgamma"), 1);
+    armilo::ui_test::Pick(*control<RadioGroup>("RGatone"), QStringLiteral("02 -2.."));
+    armilo::ui_test::Press(*control<QPushButton>("Baffiche"));
+    const QString scale02 = QStringLiteral("ionien ♭2, 7-30");
+    QCOMPARE(box->toolTip(), scale02);
+    QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description),
+             QStringLiteral("Quatre ; ") + scale02);
+    box->setText(QStringLiteral("Tonale  n° 02 ( I )  D D D D D D D"));
+    QCOMPARE(box->toolTip(), QString());
+    QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description),
+             QStringLiteral("Quatre"));
+
+    armilo::ui_test::Press(*control<QPushButton>("Bdiaton1"));
+    auto* list = control<armilo::ui::ReportList>("ListView1");
+    const QString block = QStringLiteral("tonice 01 .00. sur D, mode I");
+    QCOMPARE(list->rowDescription(0), block + QStringLiteral(" ; mode I : majeur (ionien), 7-35"));
+    QCOMPARE(list->rowDescription(3), block + QStringLiteral(" ; mode II : dorien, 7-35"));
+    QCOMPARE(list->rowDescription(10),
+             block + QStringLiteral(" ; mode VI : mineur naturel (éolien, mineur), 7-35"));
+    QCOMPARE(list->rowDescription(14), block);
+    QCOMPARE(list->rowDescription(15), QString());
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(list);
+    QCOMPARE(table->tableInterface()->cellAt(3, 4)->text(QAccessible::Description),
+             list->rowDescription(3));
 }
 
 void WindowExtrasTest::placeInsideTheWorkArea_data() {

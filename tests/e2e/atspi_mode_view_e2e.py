@@ -56,6 +56,13 @@ def main():
         fail(f"row {mode_row} of armilo-cli's block is {cells}, not mode III")
     names = [spoken(c) for c in cells[3:10]]
     expected = ", ".join(names + names[:1])
+    # The mode's French name, as armilo-cli --names gives it for the same block (mode III is its
+    # third line).
+    named = subprocess.run([cli, "--tonic", "D", "--scale", "2", "--summary", "--table",
+                            "tonale", "--names", "--tsv"], check=True, capture_output=True,
+                           text=True).stdout.split("\n")[2].split("\t")
+    if named[0] != "III":
+        fail(f"armilo-cli --names gives {named} for the third mode")
 
     with Session(window_manager=True) as session:
         app_process = session.launch([armilo])
@@ -91,7 +98,7 @@ def main():
         session.spin(0.3)
         subprocess.run(["xdotool", "key", "Return"], env=session.env, check=True)
 
-        title = "Tonale n° 02, mode III sur " + shown(cells[3])
+        title = "Tonale n° 02, mode III sur " + shown(cells[3]) + " : " + named[2]
         view = None
 
         def view_shown():

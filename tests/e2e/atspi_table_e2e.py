@@ -81,7 +81,7 @@ def main():
         heading = cells.getColumnHeader(3)
         if heading is None or heading.name != header[3]:
             fail(f"the header of column 3 reads {heading.name if heading else None!r}")
-        if first.description != "tonice 01 .00. sur C, mode I":
+        if first.description != "tonice 01 .00. sur C, mode I ; mode I : majeur (ionien), 7-35":
             fail(f"a cell's description is {first.description!r}")
         for c in (1, 3):
             text = cells.getAccessibleAt(0, c).queryText()

@@ -14,6 +14,7 @@
 #include "notation/note_names.h"
 #include "report_list/report_list.h"
 #include "shared/context_menus.h"
+#include "shared/mode_name_text.h"
 #include "sound/chord_sound.h"
 #include "sound/sound_control.h"
 
@@ -146,6 +147,9 @@ void ChordsControl::openForRow(int row) {
     if (mode.mode == nullptr || !mode.mode->spelled) return;
     const ReportBlockSource& source = list_->blockOf(row).source;
     QString heading = QStringLiteral("Mode %1").arg(Text(mode.mode->name));
+    if (const QString name = ModeName(mode.mode->notes); !name.isEmpty()) {
+        heading += QStringLiteral(" (%1)").arg(name);
+    }
     if (!source.familyName.isEmpty()) {
         heading += QStringLiteral(" de %1 %2").arg(source.familyName, source.label);
     }

@@ -3,12 +3,14 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <string>
 
 #include "commands/summary.h"
 #include "main_window/tab_bar_accessible.h"
 #include "selection/catalogue.h"
+#include "shared/mode_name_text.h"
 #include "shared/utf8_text.h"
 
 namespace {
@@ -68,9 +70,18 @@ void NameControlsForScreenReaders(QWidget* window) {
         QString boxName = Text(armilo::EditStartTexts[k]);
         while (boxName.endsWith('.')) boxName.chop(1);
         const QString number = QString::number(k + 1);
-        if (QWidget* box = Find(window, QStringLiteral("Edit") + number)) {
+        if (auto* box = Find<QLineEdit>(window, QStringLiteral("Edit") + number)) {
             box->setAccessibleName(boxName);
             box->setAccessibleDescription(summaryStep);
+            // The mode the box spells, as a summary wrote it or a user typed it, by its name.
+            QObject::connect(
+                box, &QLineEdit::textChanged, box, [box, summaryStep](const QString& text) {
+                    const auto notes = armilo::SummaryLineNotes(text.toStdString());
+                    const QString line = notes ? armilo::ui::ModeNameLine(*notes) : QString();
+                    box->setToolTip(line);
+                    box->setAccessibleDescription(
+                        line.isEmpty() ? summaryStep : summaryStep + QStringLiteral(" ; ") + line);
+                });
         }
         if (QWidget* button = Find(window, QStringLiteral("Bdiaton") + number)) {
             auto* caption = qobject_cast<QAbstractButton*>(button);

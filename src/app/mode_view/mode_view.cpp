@@ -28,6 +28,7 @@
 #include "notation/staff.h"
 #include "picture/picture_module.h"
 #include "score/score_export.h"
+#include "shared/mode_name_text.h"
 #include "shared/save_file.h"
 #include "sound/pitch.h"
 #include "sound/sound_control.h"
@@ -451,6 +452,9 @@ QString ModeView::heading() const {
     QString text = subject_.heading;
     if (!shown.name.empty()) text += QStringLiteral(", mode ") + QString::fromStdString(shown.name);
     text += QStringLiteral(" sur ") + QString::fromStdString(FrenchName(shown.notes[0]));
+    if (const QString name = ModeName(shown.notes); !name.isEmpty()) {
+        text += QStringLiteral(" : ") + name;
+    }
     return text;
 }
 

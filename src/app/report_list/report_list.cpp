@@ -1,6 +1,7 @@
 #include "report_list/report_list.h"
 
 #include "report_list/report_list_accessible.h"
+#include "shared/mode_name_text.h"
 
 #include <QApplication>
 
@@ -244,6 +245,17 @@ ReportBlock ReportList::blockOf(int row) const {
     const BlockStart& block = *(next - 1);
     const int end = next == blocks_.end() ? rowCount() : next->firstRow;
     return {block.firstRow, end - block.firstRow, block.source};
+}
+
+QString ReportList::rowDescription(int row) const {
+    QString text = blockOf(row).source.description;
+    const ModeInBlock shown = modeOfRow(row);
+    if (shown.mode == nullptr || !shown.mode->spelled) return text;
+    const QString name = ModeNameLine(shown.mode->notes);
+    if (name.isEmpty()) return text;
+    if (!text.isEmpty()) text += QStringLiteral(" ; ");
+    return text +
+           QStringLiteral("mode %1 : %2").arg(QString::fromStdString(shown.mode->name), name);
 }
 
 ModeInBlock ReportList::modeOfRow(int row) const {
@@ -628,7 +640,7 @@ bool ReportList::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         const int row = rowAt(help->pos());
-        const QString text = row >= 0 ? blockOf(row).source.description : QString();
+        const QString text = row >= 0 ? rowDescription(row) : QString();
         if (text.isEmpty())
             QToolTip::hideText();
         else

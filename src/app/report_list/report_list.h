@@ -113,6 +113,10 @@ class ReportList : public QAbstractScrollArea {
     // The mode shown by `row`, on its own row or its formula row; no mode for the closing row, a
     // block without modes, or a row outside the list. Valid until the list changes.
     ModeInBlock modeOfRow(int row) const;
+    // What a row's tooltip and a screen reader say of it: its block's description, and on a
+    // mode's two rows the mode by its name (« tonice 01 .00. sur C, mode I ; mode II : dorien,
+    // 7-35 »); empty outside the rows.
+    QString rowDescription(int row) const;
     // What an export from the menu on `row` takes: the selected rows, or else every row of the
     // block that `row` belongs to (none outside the rows).
     QList<int> rowsToExport(int row) const;

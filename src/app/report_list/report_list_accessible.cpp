@@ -58,8 +58,7 @@ class ReportCellAccessible : public QAccessibleInterface,
     QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
         if (t == QAccessible::Name) return shownText();
-        if (t == QAccessible::Description && row_ >= 0)
-            return list_->blockOf(row_).source.description;
+        if (t == QAccessible::Description && row_ >= 0) return list_->rowDescription(row_);
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -242,9 +241,7 @@ class ReportListAccessible : public QAccessibleWidget, public QAccessibleTableIn
         return cells;
     }
     QString columnDescription(int column) const override { return list()->columnCaption(column); }
-    QString rowDescription(int row) const override {
-        return list()->blockOf(row).source.description;
-    }
+    QString rowDescription(int row) const override { return list()->rowDescription(row); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return list()->selection().count(); }
     int columnCount() const override { return list()->columnCount(); }

@@ -15,12 +15,14 @@
 #include <array>
 
 #include "commands/summary.h"
+#include "notation/mode_names.h"
 #include "notation/note_input.h"
 #include "notation/note_names.h"
 #include "report_list/report_list.h"
 #include "selection/catalogue.h"
 #include "selection/selection.h"
 #include "shared/context_menus.h"
+#include "shared/mode_name_text.h"
 #include "widgets/edit_box.h"
 #include "widgets/piano_keyboard.h"
 #include "widgets/radio_group.h"
@@ -41,8 +43,8 @@ QString Joined(const std::array<SpelledNote, 7>& notes, std::string (*name)(Spel
 
 }  // namespace
 
-// The results as rows of five columns: family, scale, mode, tonic and the seven notes, named in
-// French; a screen reader hears the notes in words.
+// The results as rows of six columns: family, scale, mode, tonic, the mode's name and the seven
+// notes, named in French; a screen reader hears the notes in words.
 class SearchResults : public QAbstractTableModel {
   public:
     using QAbstractTableModel::QAbstractTableModel;
@@ -86,6 +88,8 @@ class SearchResults : public QAbstractTableModel {
             case 3:
                 return Utf8(FrenchName(tonic));
             case 4:
+                return Utf8(NamesOf(PlacementModePattern(p), kShownNames).primary);
+            case 5:
                 return spoken ? Joined(p.notes, SpokenFrenchName, QStringLiteral(", "))
                               : Joined(p.notes, FrenchName, QStringLiteral(" "));
             default:
@@ -94,8 +98,8 @@ class SearchResults : public QAbstractTableModel {
     }
 
   private:
-    static constexpr std::array<const char*, 5> kCaptions = {"Famille", "Gamme", "Mode", "Tonique",
-                                                             "Notes"};
+    static constexpr std::array<const char*, 6> kCaptions = {"Famille", "Gamme", "Mode",
+                                                             "Tonique", "Nom",   "Notes"};
     std::vector<const ScalePlacement*> results_;
 };
 
@@ -103,13 +107,14 @@ SearchWindow::SearchWindow(QWidget* form) : QWidget(form, Qt::Window), form_(for
     setObjectName(QStringLiteral("searchWindow"));
     setWindowTitle(QStringLiteral("Chercher une gamme"));
 
-    auto* label = new QLabel(QStringLiteral("&Notes :"), this);
+    auto* label = new QLabel(QStringLiteral("&Notes ou mode :"), this);
     notes_ = new QLineEdit(this);
     notes_->setObjectName(QStringLiteral("searchNotes"));
-    notes_->setPlaceholderText(QStringLiteral("ré mi♭ fa♯, ou D -E +F, ou D Eb F#"));
+    notes_->setPlaceholderText(QStringLiteral("ré mi♭ fa♯, ou D -E +F, ou dorien"));
     notes_->setToolTip(QStringLiteral(
         "Une à sept notes, séparées par des blancs ou des virgules : noms français (mib, fa##, "
-        "ré), lettres majuscules avec # ou b (Eb, F##), ou signes du tableau (-E, xF, E)"));
+        "ré), lettres majuscules avec # ou b (Eb, F##), ou signes du tableau (-E, xF, E) ; ou "
+        "le nom d'un mode, en français ou en anglais (dorien, lydien b7, altered)"));
     notes_->setAccessibleName(QStringLiteral("Notes cherchées"));
     notes_->setClearButtonEnabled(true);
     label->setBuddy(notes_);
@@ -153,7 +158,7 @@ SearchWindow::SearchWindow(QWidget* form) : QWidget(form, Qt::Window), form_(for
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
 
     auto* line = new QHBoxLayout;
     line->addWidget(label);
@@ -205,9 +210,13 @@ void SearchWindow::addNote(SpelledNote note) {
 
 void SearchWindow::search() {
     const std::string typed = notes_->text().toStdString();
-    const NoteList list = ParseNoteList(typed);
+    // A mode's name, whole, or else notes.
+    const bool byName = !PatternsNamed(typed).empty();
+    const NoteList list = byName ? NoteList{} : ParseNoteList(typed);
     std::vector<const ScalePlacement*> found;
-    if (list.ok()) {
+    if (byName) {
+        found = FindScalesNamed(typed);
+    } else if (list.ok()) {
         const MatchBy by = matchBy_->checkedId() == 1 ? MatchBy::Sound : MatchBy::Spelling;
         found = FindScales(list.notes, by);
     }
@@ -222,10 +231,21 @@ void SearchWindow::search() {
     const int count = model_->rowCount();
     if (notes_->text().trimmed().isEmpty()) {
         status_->setText(QStringLiteral("Tapez une à sept notes, ou cliquez-les au clavier."));
+    } else if (byName) {
+        status_->setText(QStringLiteral("Le mode « %1 » : %2 gammes, modes et toniques ; Entrée "
+                                        "ou un double clic en affiche un dans la fenêtre.")
+                             .arg(notes_->text().trimmed())
+                             .arg(count));
+        table_->setCurrentIndex(model_->index(0, 0));
     } else if (!list.ok()) {
         QString message = Utf8(list.error);
         if (!message.isEmpty()) message[0] = message[0].toUpper();
-        status_->setText(message + QLatin1Char('.'));
+        QStringList near;
+        for (const std::string& name : NearestNames(typed, 3)) {
+            near << QStringLiteral("« %1 »").arg(Utf8(name));
+        }
+        status_->setText(message + QStringLiteral(". Ou un mode : ") +
+                         near.join(QStringLiteral(", ")) + QStringLiteral("…"));
     } else if (count == 0) {
         status_->setText(QStringLiteral(
             "Aucune gamme du catalogue n'a ces notes, sur aucune tonique ni aucun mode."));

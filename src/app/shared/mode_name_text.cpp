@@ -1,0 +1,31 @@
+#include "shared/mode_name_text.h"
+
+#include <QStringList>
+
+#include "notation/set_class.h"
+#include "shared/utf8_text.h"
+
+namespace armilo::ui {
+
+QString ModeName(const std::array<SpelledNote, 7>& notes) {
+    const std::string pattern = StepPatternOf(notes);
+    if (pattern.empty()) return {};
+    return Text(NamesOf(pattern, kShownNames).primary);
+}
+
+QString ModeNameLine(const std::array<SpelledNote, 7>& notes) {
+    const std::string pattern = StepPatternOf(notes);
+    if (pattern.empty()) return {};
+    const ModeNaming naming = NamesOf(pattern, kShownNames);
+    QString line = Text(naming.primary);
+    if (!naming.others.empty()) {
+        QStringList others;
+        for (const std::string& name : naming.others) others << Text(name);
+        line += QStringLiteral(" (%1)").arg(others.join(QStringLiteral(", ")));
+    }
+    if (const auto set = SetClassOfPattern(pattern))
+        line += QStringLiteral(", ") + Text(set->forte);
+    return line;
+}
+
+}  // namespace armilo::ui

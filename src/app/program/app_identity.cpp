@@ -52,7 +52,11 @@ QString HelpText() {
                    "Son : la SoundFont que nomme ARMILO_SOUNDFONT, sinon celle de Debian, lue au\n"
                    "premier son.\n"
                    "Le même calcul en texte : armilo-cli --help\n"))
-        .arg(Description(), QString::fromStdString(armilo::guide::HelpSections()));
+        .arg(Description(),
+             QString::fromStdString(armilo::guide::HelpSections([](const char* context,
+                                                                   std::string_view text) {
+                 return armilo::ui::Translated(context, std::string(text).c_str()).toStdString();
+             })));
 }
 
 QString AboutText() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "program/translation_marks.h"
+
 namespace armilo::menus {
 namespace {
 
@@ -10,26 +12,34 @@ constexpr MenuId kTable = MenuId::Table;
 constexpr MenuId kBox = MenuId::SummaryBox;
 
 constexpr MenuEntry kMenuEntries[] = {
-    {Copy, kTable, 0, "Copier", "copie les lignes sélectionnées (Ctrl+C)"},
-    {SelectAll, kTable, 0, "Tout sélectionner", "sélectionne toutes les lignes (Ctrl+A)"},
-    {SaveTable, kTable, 1, "Enregistrer le tableau sous…",
-     "enregistre toutes les lignes en CSV, en TSV ou en XLSX"},
-    {ClearTable, kTable, 1, "Effacer le tableau", "vide le tableau (choix et cases restent)"},
-    {ModeChords, kTable, 2, "Accords de ce mode",
-     "triade et septième de chaque degré du mode, à écouter d'un clic"},
-    {ViewMode, kTable, 3, "Voir ce mode",
-     "le mode sur une portée et un clavier, en français (Entrée)"},
-    {ListenMode, kTable, 3, "Écouter ce mode", "joue le mode de la ligne"},
-    {ExportMidi, kTable, 3, "Exporter en MIDI…", "les modes sélectionnés (ou le bloc) en MIDI"},
-    {ExportMusicXml, kTable, 3, "Exporter en MusicXML…", "les mêmes modes en partition MusicXML"},
-    {SearchFromRow, kTable, 4, "Chercher une gamme…",
-     "les gammes qui ont ces notes, modes et toniques (Ctrl+F)"},
+    {Copy, kTable, 0, QT_TRANSLATE_NOOP("Menus", "Copier"),
+     QT_TRANSLATE_NOOP("Menus", "copie les lignes sélectionnées (Ctrl+C)")},
+    {SelectAll, kTable, 0, QT_TRANSLATE_NOOP("Menus", "Tout sélectionner"),
+     QT_TRANSLATE_NOOP("Menus", "sélectionne toutes les lignes (Ctrl+A)")},
+    {SaveTable, kTable, 1, QT_TRANSLATE_NOOP("Menus", "Enregistrer le tableau sous…"),
+     QT_TRANSLATE_NOOP("Menus", "enregistre toutes les lignes en CSV, en TSV ou en XLSX")},
+    {ClearTable, kTable, 1, QT_TRANSLATE_NOOP("Menus", "Effacer le tableau"),
+     QT_TRANSLATE_NOOP("Menus", "vide le tableau (choix et cases restent)")},
+    {ModeChords, kTable, 2, QT_TRANSLATE_NOOP("Menus", "Accords de ce mode"),
+     QT_TRANSLATE_NOOP("Menus", "triade et septième de chaque degré du mode, à écouter d'un clic")},
+    {ViewMode, kTable, 3, QT_TRANSLATE_NOOP("Menus", "Voir ce mode"),
+     QT_TRANSLATE_NOOP("Menus", "le mode sur une portée et un clavier, en français (Entrée)")},
+    {ListenMode, kTable, 3, QT_TRANSLATE_NOOP("Menus", "Écouter ce mode"),
+     QT_TRANSLATE_NOOP("Menus", "joue le mode de la ligne")},
+    {ExportMidi, kTable, 3, QT_TRANSLATE_NOOP("Menus", "Exporter en MIDI…"),
+     QT_TRANSLATE_NOOP("Menus", "les modes sélectionnés (ou le bloc) en MIDI")},
+    {ExportMusicXml, kTable, 3, QT_TRANSLATE_NOOP("Menus", "Exporter en MusicXML…"),
+     QT_TRANSLATE_NOOP("Menus", "les mêmes modes en partition MusicXML")},
+    {SearchFromRow, kTable, 4, QT_TRANSLATE_NOOP("Menus", "Chercher une gamme…"),
+     QT_TRANSLATE_NOOP("Menus", "les gammes qui ont ces notes, modes et toniques (Ctrl+F)")},
 
-    {ListenScale, kBox, 0, "Écouter la gamme", "joue la gamme que montre la case"},
-    {ViewScale, kBox, 0, "Voir la gamme", "la gamme de la case sur une portée et un clavier"},
+    {ListenScale, kBox, 0, QT_TRANSLATE_NOOP("Menus", "Écouter la gamme"),
+     QT_TRANSLATE_NOOP("Menus", "joue la gamme que montre la case")},
+    {ViewScale, kBox, 0, QT_TRANSLATE_NOOP("Menus", "Voir la gamme"),
+     QT_TRANSLATE_NOOP("Menus", "la gamme de la case sur une portée et un clavier")},
     {BoxOwnEntries, kBox, 1, "", ""},
-    {SearchFromBox, kBox, 2, "Chercher une gamme…",
-     "les gammes qui ont les notes de la case (Ctrl+F)"},
+    {SearchFromBox, kBox, 2, QT_TRANSLATE_NOOP("Menus", "Chercher une gamme…"),
+     QT_TRANSLATE_NOOP("Menus", "les gammes qui ont les notes de la case (Ctrl+F)")},
 };
 
 // Entries are registered by id: two rows with one id would run the same thing twice.

@@ -5,23 +5,35 @@
 #include <cstddef>
 
 #include "program/menu_entries.h"
+#include "program/translation_marks.h"
 
 namespace armilo::guide {
 namespace {
 
 constexpr Entry kWindowKeys[] = {
-    {"F1", "légende de la notation (« Aide »)"},
-    {"Ctrl+F1", "« À propos d'Armilo »"},
-    {"Ctrl+F", "« Chercher une gamme… » : quelles gammes ont ces notes"},
-    {"Ctrl+Page suivante", "feuille suivante, de n'importe quel contrôle"},
-    {"Ctrl+Page précédente", "feuille précédente, de n'importe quel contrôle"},
-    {"Entrée, Espace", "appuie sur le bouton qui a le focus"},
-    {"Échap", "arrête le mode ou la gamme qui joue"},
-    {"Ctrl+A, Ctrl+C", "tableau : tout sélectionner, copier"},
-    {"Maj+clic, Ctrl+clic", "tableau : étend la sélection, ajoute ou ôte"},
-    {"Double clic", "tableau : écoute le mode de la ligne"},
-    {"Entrée (tableau)", "« Voir ce mode » sur la ligne d'un mode"},
-    {"Maj+F10, Menu", "menu du tableau, ou d'une case de résumé"},
+    {QT_TRANSLATE_NOOP("Guide", "F1"),
+     QT_TRANSLATE_NOOP("Guide", "légende de la notation (« Aide »)")},
+    {QT_TRANSLATE_NOOP("Guide", "Ctrl+F1"), QT_TRANSLATE_NOOP("Guide", "« À propos d'Armilo »")},
+    {QT_TRANSLATE_NOOP("Guide", "Ctrl+F"),
+     QT_TRANSLATE_NOOP("Guide", "« Chercher une gamme… » : quelles gammes ont ces notes")},
+    {QT_TRANSLATE_NOOP("Guide", "Ctrl+Page suivante"),
+     QT_TRANSLATE_NOOP("Guide", "feuille suivante, de n'importe quel contrôle")},
+    {QT_TRANSLATE_NOOP("Guide", "Ctrl+Page précédente"),
+     QT_TRANSLATE_NOOP("Guide", "feuille précédente, de n'importe quel contrôle")},
+    {QT_TRANSLATE_NOOP("Guide", "Entrée, Espace"),
+     QT_TRANSLATE_NOOP("Guide", "appuie sur le bouton qui a le focus")},
+    {QT_TRANSLATE_NOOP("Guide", "Échap"),
+     QT_TRANSLATE_NOOP("Guide", "arrête le mode ou la gamme qui joue")},
+    {QT_TRANSLATE_NOOP("Guide", "Ctrl+A, Ctrl+C"),
+     QT_TRANSLATE_NOOP("Guide", "tableau : tout sélectionner, copier")},
+    {QT_TRANSLATE_NOOP("Guide", "Maj+clic, Ctrl+clic"),
+     QT_TRANSLATE_NOOP("Guide", "tableau : étend la sélection, ajoute ou ôte")},
+    {QT_TRANSLATE_NOOP("Guide", "Double clic"),
+     QT_TRANSLATE_NOOP("Guide", "tableau : écoute le mode de la ligne")},
+    {QT_TRANSLATE_NOOP("Guide", "Entrée (tableau)"),
+     QT_TRANSLATE_NOOP("Guide", "« Voir ce mode » sur la ligne d'un mode")},
+    {QT_TRANSLATE_NOOP("Guide", "Maj+F10, Menu"),
+     QT_TRANSLATE_NOOP("Guide", "menu du tableau, ou d'une case de résumé")},
 };
 
 std::vector<Entry> EntriesOf(menus::MenuId menu) {
@@ -34,16 +46,30 @@ std::vector<Entry> EntriesOf(menus::MenuId menu) {
 }
 
 struct Section {
-    std::string_view heading;
-    std::vector<Entry> entries;
+    std::string heading;
+    std::vector<std::pair<std::string, std::string>> entries;  // name, what it does
 };
 
-std::array<Section, 3> Sections() {
-    return {{{"Dans la fenêtre", {std::begin(kWindowKeys), std::end(kWindowKeys)}},
-             {"Menu du tableau, à droite (clic droit, Menu ou Maj+F10)",
-              EntriesOf(menus::MenuId::Table)},
-             {"Menu d'une case de résumé, en plus de ses entrées d'édition",
-              EntriesOf(menus::MenuId::SummaryBox)}}};
+// The three tables in the reader's language: `translate` is given each French text with its
+// catalogue context ("Guide" or "Menus").
+std::vector<Section> Sections(const Translate& translate) {
+    const auto say = [&translate](const char* context, std::string_view text) {
+        return translate ? translate(context, text) : std::string(text);
+    };
+    const auto section = [&say](std::string_view heading, std::span<const Entry> entries,
+                                const char* context) {
+        Section made{say("Guide", heading), {}};
+        for (const Entry& entry : entries)
+            made.entries.emplace_back(say(context, entry.name), say(context, entry.does));
+        return made;
+    };
+    return {section(QT_TRANSLATE_NOOP("Guide", "Dans la fenêtre"), kWindowKeys, "Guide"),
+            section(QT_TRANSLATE_NOOP("Guide",
+                                      "Menu du tableau, à droite (clic droit, Menu ou Maj+F10)"),
+                    EntriesOf(menus::MenuId::Table), "Menus"),
+            section(QT_TRANSLATE_NOOP(
+                        "Guide", "Menu d'une case de résumé, en plus de ses entrées d'édition"),
+                    EntriesOf(menus::MenuId::SummaryBox), "Menus")};
 }
 
 // Characters, not bytes: the texts are UTF-8.
@@ -74,31 +100,39 @@ std::span<const Entry> WindowKeys() { return kWindowKeys; }
 std::vector<Entry> TableMenu() { return EntriesOf(menus::MenuId::Table); }
 std::vector<Entry> SummaryBoxMenu() { return EntriesOf(menus::MenuId::SummaryBox); }
 
-std::string HelpSections() {
+std::string HelpSections(const Translate& translate) {
+    const std::vector<Section> sections = Sections(translate);
     std::size_t width = 0;
-    for (const Section& section : Sections())
-        for (const Entry& entry : section.entries) width = std::max(width, Width(entry.name));
+    for (const Section& section : sections)
+        for (const auto& [name, does] : section.entries) width = std::max(width, Width(name));
+    // French sets a blank before a colon, English does not.
+    const char* const colon = QT_TRANSLATE_NOOP("Guide", "%1 :");
+    const std::string format = translate ? translate("Guide", colon) : std::string(colon);
+    const std::size_t slot = format.find("%1");
     std::string out;
-    for (const Section& section : Sections()) {
+    for (const Section& section : sections) {
         if (!out.empty()) out += '\n';
-        out += std::string(section.heading) + " :\n";
-        for (const Entry& entry : section.entries) {
-            out += "  " + std::string(entry.name) +
-                   std::string(width + 2 - Width(entry.name), ' ') + std::string(entry.does) + '\n';
-        }
+        out += (slot == std::string::npos ? section.heading + format
+                                          : std::string(format).replace(slot, 2, section.heading)) +
+               '\n';
+        for (const auto& [name, does] : section.entries)
+            out += "  " + name + std::string(width + 2 - Width(name), ' ') + does + '\n';
     }
     return out;
 }
 
-std::string ManualSections() {
-    const std::string_view headings[] = {"TOUCHES", "MENU DU TABLEAU", "MENU D'UNE CASE"};
+std::string ManualSections(const Translate& translate) {
+    const char* const headings[] = {QT_TRANSLATE_NOOP("Guide", "TOUCHES"),
+                                    QT_TRANSLATE_NOOP("Guide", "MENU DU TABLEAU"),
+                                    QT_TRANSLATE_NOOP("Guide", "MENU D'UNE CASE")};
     std::string out;
     std::size_t k = 0;
-    for (const Section& section : Sections()) {
-        out += ".SH " + std::string(headings[k++]) + '\n';
+    for (const Section& section : Sections(translate)) {
+        const char* heading = headings[k++];
+        out += ".SH " + (translate ? translate("Guide", heading) : std::string(heading)) + '\n';
         if (k > 1) out += Roff(section.heading) + ".\n";
-        for (const Entry& entry : section.entries)
-            out += ".TP\n.B " + Roff(entry.name) + '\n' + Roff(entry.does) + ".\n";
+        for (const auto& [name, does] : section.entries)
+            out += ".TP\n.B " + Roff(name) + '\n' + Roff(does) + ".\n";
     }
     return out;
 }

@@ -4,6 +4,7 @@
 // once and appears in both. No Qt: the manual page is generated at build time by a small program.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,10 +24,14 @@ std::vector<Entry> TableMenu();
 // A summary box's context menu: the entries Armilo adds to the box's own.
 std::vector<Entry> SummaryBoxMenu();
 
+// Gives a French text of the tables in the reader's language, with its catalogue context; an
+// empty one keeps the French.
+using Translate = std::function<std::string(const char* context, std::string_view text)>;
+
 // The three tables as `armilo --help` prints them: a heading line each, then one indented,
 // aligned line an entry.
-std::string HelpSections();
+std::string HelpSections(const Translate& translate = {});
 // The same as manual page source (roff): a section each, one tagged paragraph an entry.
-std::string ManualSections();
+std::string ManualSections(const Translate& translate = {});
 
 }  // namespace armilo::guide

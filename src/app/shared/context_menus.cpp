@@ -1,6 +1,7 @@
 #include "shared/context_menus.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <algorithm>
 #include <memory>
@@ -51,7 +52,8 @@ void ContextMenus::fill(QMenu* menu, menus::MenuId which, const Target& target) 
             std::optional<Offer> offer = registered.provider(target);
             if (!offer) continue;
             section(entry.section);
-            auto* action = new QAction(Text(entry.label), menu);
+            auto* action =
+                new QAction(QCoreApplication::translate("Menus", entry.label.data()), menu);
             action->setEnabled(offer->enabled);
             if (!offer->shortcut.isEmpty()) action->setShortcut(offer->shortcut);
             connect(action, &QAction::triggered, registered.owner.data(), std::move(offer->run));

@@ -451,9 +451,15 @@ ParseResult ParseArguments(std::span<const std::string> args) {
     }
     CheckSeriesOptions(request, errors);
     if (!printsSomething && !request.exercise) request.actions.push_back({ActionKind::Show});
-    CheckSoundOptions(request, errors);
-    CheckScoreOptions(request, errors);
+    CheckSoundOptions(request, errors, result.refusedTargets);
+    CheckScoreOptions(request, errors, result.refusedTargets);
     return result;
+}
+
+void AddRefusal(const TargetRefusal& refusal, std::vector<std::string>& errors,
+                std::vector<std::string>& refused) {
+    (refusal.kind == TargetRefusal::Kind::NotWritable ? refused : errors)
+        .push_back(refusal.message);
 }
 
 }  // namespace armilo::cli

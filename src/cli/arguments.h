@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "exercises/exercise.h"
+#include "files/whole_file.h"
 #include "notation/notation.h"
 
 namespace armilo::cli {
@@ -113,8 +114,15 @@ std::string Printable(std::string_view text);
 struct ParseResult {
     Request request;
     std::vector<std::string> errors;  // one message per bad argument, without program prefix
+    // Files named that the user may not write (exit 3 before any action, as cp refuses).
+    std::vector<std::string> refusedTargets;
 };
 
 ParseResult ParseArguments(std::span<const std::string> args);
+
+// A refused output file's message goes with the bad arguments (status 2) when its name is no
+// file to write, with the refused targets (status 3) when the user may not write it.
+void AddRefusal(const TargetRefusal& refusal, std::vector<std::string>& errors,
+                std::vector<std::string>& refused);
 
 }  // namespace armilo::cli

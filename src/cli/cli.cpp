@@ -155,6 +155,11 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
             err << kProgram << ": " << message << " ; voir " << kProgram << " --help\n";
         }
         return 2;
+    } else if (!parsed.refusedTargets.empty()) {
+        for (const std::string& message : parsed.refusedTargets) {
+            err << kProgram << ": " << message << '\n';
+        }
+        return 3;
     } else if (request.exercise) {
         status = RunSeries(request, out, err);
     } else {

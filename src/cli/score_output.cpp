@@ -8,13 +8,14 @@
 
 namespace armilo::cli {
 
-void CheckScoreOptions(const Request& request, std::vector<std::string>& errors) {
+void CheckScoreOptions(const Request& request, std::vector<std::string>& errors,
+                       std::vector<std::string>& refused) {
     if (request.musicXmlPath.empty()) return;
     const bool hasTable = std::any_of(request.actions.begin(), request.actions.end(),
                                       [](const Action& a) { return a.kind == ActionKind::Table; });
     if (!hasTable && !request.exercise)
         errors.emplace_back("--musicxml écrit le dernier bloc de --table : il manque un --table");
-    if (auto problem = TargetProblem(request.musicXmlPath)) errors.push_back(*problem);
+    if (auto refusal = CheckTarget(request.musicXmlPath)) AddRefusal(*refusal, errors, refused);
 }
 
 int RunScoreOptions(const Request& request, const ScoreBlock& block, std::ostream& err) {
@@ -26,7 +27,8 @@ int RunScoreOptions(const Request& request, const ScoreBlock& block, std::ostrea
             << Quoted(Printable(request.musicXmlPath)) << '\n';
         return 3;
     }
-    if (auto message = ReplaceFileWith(request.musicXmlPath, MusicXmlScore(blocks))) {
+    if (auto message =
+            ReplaceFileWith(request.musicXmlPath, MusicXmlScore(blocks), FifoWait::ForReader)) {
         err << "armilo-cli: " << *message << '\n';
         return 3;
     }

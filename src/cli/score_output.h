@@ -12,7 +12,8 @@
 namespace armilo::cli {
 
 // The messages of a --musicxml that cannot work, checked before any action.
-void CheckScoreOptions(const Request& request, std::vector<std::string>& errors);
+void CheckScoreOptions(const Request& request, std::vector<std::string>& errors,
+                       std::vector<std::string>& refused);
 
 // Writes the score of `block`, the last --table's modes, when the request asks for it. Returns 0,
 // or 3 when it could not be written (the message is on `err`).

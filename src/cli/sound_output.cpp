@@ -19,7 +19,8 @@ bool AnySound(const Request& request) {
 
 }  // namespace
 
-void CheckSoundOptions(const Request& request, std::vector<std::string>& errors) {
+void CheckSoundOptions(const Request& request, std::vector<std::string>& errors,
+                       std::vector<std::string>& refused) {
     if (!AnySound(request)) return;
     const bool hasTable = std::any_of(request.actions.begin(), request.actions.end(),
                                       [](const Action& a) { return a.kind == ActionKind::Table; });
@@ -29,7 +30,7 @@ void CheckSoundOptions(const Request& request, std::vector<std::string>& errors)
             "il manque un --table");
     for (const std::string* path : {&request.midiPath, &request.wavPath}) {
         if (!path->empty()) {
-            if (auto problem = TargetProblem(*path)) errors.push_back(*problem);
+            if (auto refusal = CheckTarget(*path)) AddRefusal(*refusal, errors, refused);
         }
     }
 }
@@ -56,9 +57,10 @@ int WriteSound(const Request& request, const std::vector<sound::TimedNote>& note
         status = kSoundFailed;
     };
     if (!request.midiPath.empty())
-        report(ReplaceFileWith(request.midiPath, sound::MidiFileBytes(notes)));
+        report(ReplaceFileWith(request.midiPath, sound::MidiFileBytes(notes), FifoWait::ForReader));
     if (!request.wavPath.empty()) {
-        if (auto error = sound::RenderWavFile(notes, request.wavPath)) report(error->message);
+        if (auto error = sound::RenderWavFile(notes, request.wavPath, FifoWait::ForReader))
+            report(error->message);
     }
     if (request.play) {
         if (auto error = sound::PlayAndWait(notes)) report(error->message);

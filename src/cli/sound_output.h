@@ -13,7 +13,8 @@
 namespace armilo::cli {
 
 // The messages of the sound options that cannot work, checked before any action.
-void CheckSoundOptions(const Request& request, std::vector<std::string>& errors);
+void CheckSoundOptions(const Request& request, std::vector<std::string>& errors,
+                       std::vector<std::string>& refused);
 
 // Writes and plays what the request asks for from `block`, the modes of its last --table.
 // Returns 0, or 3 when something could not be written or played (the message is on `err`).

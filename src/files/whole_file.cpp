@@ -53,31 +53,61 @@ bool FollowLinks(const std::string& path, std::string& resolved) {
 struct Target {
     std::string path;      // `path` with its links followed
     bool special = false;  // an existing device, FIFO or socket: written in place
+    bool fifo = false;
+    bool existing = false;  // an existing regular file, whose mode and owner the new one keeps
+    mode_t mode = 0;
+    uid_t owner = 0;
+    gid_t group = 0;
 };
 
-std::optional<std::string> Examine(const std::string& path, Target& target) {
-    if (path.empty()) return "impossible d'écrire : le nom de fichier est vide";
-    if (!FollowLinks(path, target.path)) return CannotWrite(path, FrenchSystemError(errno));
+TargetRefusal BadName(std::string message) {
+    return {TargetRefusal::Kind::BadName, std::move(message)};
+}
+TargetRefusal NotWritable(std::string message) {
+    return {TargetRefusal::Kind::NotWritable, std::move(message)};
+}
+
+// Whether this process may write `path`, as the kernel decides it for its effective ids (root
+// may write a file without write permission, as cp does, but not an immutable one).
+bool MayWrite(const std::string& path) {
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+std::optional<TargetRefusal> Examine(const std::string& path, Target& target) {
+    if (path.empty()) return BadName("impossible d'écrire : le nom de fichier est vide");
+    if (!FollowLinks(path, target.path))
+        return BadName(CannotWrite(path, FrenchSystemError(errno)));
     struct stat info {};
     if (stat(target.path.c_str(), &info) == 0) {
-        if (S_ISDIR(info.st_mode)) return CannotWrite(path, "c'est un dossier, pas un fichier");
+        if (S_ISDIR(info.st_mode))
+            return BadName(CannotWrite(path, "c'est un dossier, pas un fichier"));
+        if (!MayWrite(target.path)) return NotWritable(CannotWrite(path, FrenchSystemError(errno)));
         if (!S_ISREG(info.st_mode)) {
             target.special = true;
-            if (access(target.path.c_str(), W_OK) != 0)
-                return CannotWrite(path, FrenchSystemError(errno));
+            target.fifo = S_ISFIFO(info.st_mode);
             return std::nullopt;
         }
+        if (info.st_nlink > 1)
+            return NotWritable(
+                CannotWrite(path, "le fichier a d'autres liens physiques (" +
+                                      std::to_string(info.st_nlink - 1) +
+                                      ") : le remplacer l'en séparerait ; il n'est pas modifié"));
+        target.existing = true;
+        target.mode = info.st_mode & 07777;
+        target.owner = info.st_uid;
+        target.group = info.st_gid;
     }
     const std::string folder = FolderOf(target.path);
     if (stat(folder.c_str(), &info) != 0) {
         if (errno == ENOENT)
-            return CannotWrite(path, "le dossier " + Quoted(folder) + " n'existe pas");
-        return CannotWrite(path, FrenchSystemError(errno));
+            return BadName(CannotWrite(path, "le dossier " + Quoted(folder) + " n'existe pas"));
+        return BadName(CannotWrite(path, FrenchSystemError(errno)));
     }
-    if (!S_ISDIR(info.st_mode)) return CannotWrite(path, Quoted(folder) + " n'est pas un dossier");
-    if (access(folder.c_str(), W_OK | X_OK) != 0)
-        return CannotWrite(path,
-                           "le dossier " + Quoted(folder) + " n'est pas accessible en écriture");
+    if (!S_ISDIR(info.st_mode))
+        return BadName(CannotWrite(path, Quoted(folder) + " n'est pas un dossier"));
+    if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        return NotWritable(CannotWrite(
+            path, "le dossier " + Quoted(folder) + " n'est pas accessible en écriture"));
     return std::nullopt;
 }
 
@@ -122,14 +152,17 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// A file name nobody else holds: ".NAME.armilo-PID-N.SUFFIX" in `folder`. The suffix stays last
-// for writers that choose their format from it.
+// A file name nobody else holds: ".armilo-PID-N.SUFFIX" in `folder`, short whatever the
+// target's name (which may already be as long as the folder allows). The suffix stays last for
+// writers that choose their format from it, unless it alone is too long.
 int CreateUnique(const fs::path& folder, const fs::path& like, std::string& created) {
     static std::atomic<unsigned> serial{0};
+    const long most = pathconf(folder.c_str(), _PC_NAME_MAX);
+    const std::size_t longest = most > 0 ? static_cast<std::size_t>(most) : 255;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = "." + like.stem().string() + ".armilo-" +
-                                 std::to_string(getpid()) + "-" + std::to_string(serial++) +
-                                 like.extension().string();
+        std::string name = ".armilo-" + std::to_string(getpid()) + "-" + std::to_string(serial++);
+        if (name.size() + like.extension().string().size() <= longest)
+            name += like.extension().string();
         created = (folder / name).string();
         const int fd = open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
@@ -148,11 +181,29 @@ bool SyncFile(const std::string& path) {
     return synced;
 }
 
-// Writes into `target` as it stands: a device or a FIFO takes the bytes in order, no rename.
-std::optional<std::string> WriteInPlace(const std::string& shown, const std::string& target,
+// Opens `target`, a device or a FIFO, to write into it as it stands. A FIFO nobody reads is
+// either waited on or refused at once; either way, once open, the writes block as usual.
+int OpenInPlace(const std::string& shown, const Target& target, FifoWait wait,
+                std::string& failure) {
+    const int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC | (wait == FifoWait::Never ? O_NONBLOCK : 0);
+    int fd = -1;
+    do {
+        fd = open(target.path.c_str(), flags);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        failure = CannotWrite(shown, target.fifo && errno == ENXIO
+                                         ? std::string("aucun programme ne lit ce tube nommé "
+                                                       "(FIFO) ; rien n'y est écrit")
+                                         : FrenchSystemError(errno));
+        return -1;
+    }
+    if ((flags & O_NONBLOCK) != 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+// Fills the open descriptor `fd` and closes it; the message when either fails.
+std::optional<std::string> FillAndClose(const std::string& shown, int fd,
                                         const std::function<bool(int fd)>& fill) {
-    const int fd = open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return CannotWrite(shown, FrenchSystemError(errno));
     bool written = fill(fd);
     int error = errno;
     if (close(fd) != 0 && written) {
@@ -161,6 +212,19 @@ std::optional<std::string> WriteInPlace(const std::string& shown, const std::str
     }
     if (!written) return CannotWrite(shown, FrenchSystemError(error));
     return std::nullopt;
+}
+
+// The earlier file's mode, owner and group on the new one: a private file stays private, a
+// shared one shared. Only root may give a file away; anyone else's new file stays theirs.
+bool KeepModeAndOwner(const std::string& file, const Target& target) {
+    if (!target.existing) return true;
+    struct stat info {};
+    if (stat(file.c_str(), &info) != 0) return false;
+    if (geteuid() == 0 && (info.st_uid != target.owner || info.st_gid != target.group) &&
+        chown(file.c_str(), target.owner, target.group) != 0)
+        return false;
+    // After chown, which clears the set-id bits.
+    return chmod(file.c_str(), target.mode) == 0;
 }
 
 // Copies the file `from` into the open descriptor `fd`.
@@ -186,7 +250,14 @@ bool CopyInto(const std::string& from, int fd) {
 }
 
 std::optional<std::string> Replace(const std::string& shown, const Target& target,
-                                   const FileWriter& write) {
+                                   const FileWriter& write, FifoWait wait) {
+    // A device or a FIFO is opened first, so that nobody reading a FIFO is known before any work.
+    int out = -1;
+    if (target.special) {
+        std::string failure;
+        out = OpenInPlace(shown, target, wait, failure);
+        if (out < 0) return failure;
+    }
     const fs::path name(target.path);
     std::string temporary;
     // A device's folder (/dev) is no place for our file: the private one goes to the temporary
@@ -194,16 +265,21 @@ std::optional<std::string> Replace(const std::string& shown, const Target& targe
     const fs::path folder =
         target.special ? fs::temp_directory_path() : fs::path(FolderOf(target.path));
     const int fd = CreateUnique(folder, name.filename(), temporary);
-    if (fd < 0) return CannotWrite(shown, FrenchSystemError(errno));
+    if (fd < 0) {
+        const std::string failure = CannotWrite(shown, FrenchSystemError(errno));
+        if (out >= 0) close(out);
+        return failure;
+    }
     close(fd);
     std::string error;
     std::optional<std::string> failure;
     if (!write(temporary, error)) {
         failure = CannotWrite(shown, error);
+        if (out >= 0) close(out);
     } else if (target.special) {
-        failure =
-            WriteInPlace(shown, target.path, [&](int out) { return CopyInto(temporary, out); });
-    } else if (!SyncFile(temporary) || std::rename(temporary.c_str(), target.path.c_str()) != 0) {
+        failure = FillAndClose(shown, out, [&](int into) { return CopyInto(temporary, into); });
+    } else if (!KeepModeAndOwner(temporary, target) || !SyncFile(temporary) ||
+               std::rename(temporary.c_str(), target.path.c_str()) != 0) {
         failure = CannotWrite(shown, FrenchSystemError(errno));
     }
     if (failure || target.special) unlink(temporary.c_str());
@@ -212,33 +288,47 @@ std::optional<std::string> Replace(const std::string& shown, const Target& targe
 
 }  // namespace
 
-std::optional<std::string> TargetProblem(const std::string& path) {
+std::optional<TargetRefusal> CheckTarget(const std::string& path) {
     Target target;
     return Examine(path, target);
 }
 
-std::optional<std::string> ReplaceFile(const std::string& path, const FileWriter& write) {
-    Target target;
-    if (auto problem = Examine(path, target)) return problem;
-    return Replace(path, target, write);
+std::optional<std::string> TargetProblem(const std::string& path) {
+    if (auto refusal = CheckTarget(path)) return refusal->message;
+    return std::nullopt;
 }
 
-std::optional<std::string> ReplaceFileWith(const std::string& path, std::string_view bytes) {
+std::optional<std::string> ReplaceFile(const std::string& path, const FileWriter& write,
+                                       FifoWait wait) {
     Target target;
-    if (auto problem = Examine(path, target)) return problem;
-    if (target.special)
-        return WriteInPlace(path, target.path, [bytes](int fd) { return WriteAll(fd, bytes); });
-    return Replace(path, target, [bytes](const std::string& temporary, std::string& error) {
-        const int fd = open(temporary.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        bool written = fd >= 0 && WriteAll(fd, bytes);
-        int code = errno;
-        if (fd >= 0 && close(fd) != 0 && written) {
-            written = false;
-            code = errno;
-        }
-        if (!written) error = FrenchSystemError(code);
-        return written;
-    });
+    if (auto refusal = Examine(path, target)) return refusal->message;
+    return Replace(path, target, write, wait);
+}
+
+std::optional<std::string> ReplaceFileWith(const std::string& path, std::string_view bytes,
+                                           FifoWait wait) {
+    Target target;
+    if (auto refusal = Examine(path, target)) return refusal->message;
+    if (target.special) {
+        std::string failure;
+        const int fd = OpenInPlace(path, target, wait, failure);
+        if (fd < 0) return failure;
+        return FillAndClose(path, fd, [bytes](int into) { return WriteAll(into, bytes); });
+    }
+    return Replace(
+        path, target,
+        [bytes](const std::string& temporary, std::string& error) {
+            const int fd = open(temporary.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+            bool written = fd >= 0 && WriteAll(fd, bytes);
+            int code = errno;
+            if (fd >= 0 && close(fd) != 0 && written) {
+                written = false;
+                code = errno;
+            }
+            if (!written) error = FrenchSystemError(code);
+            return written;
+        },
+        wait);
 }
 
 }  // namespace armilo

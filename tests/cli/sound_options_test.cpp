@@ -1,6 +1,7 @@
 // --midi, --wav and --play through run(): checked before anything runs, files written whole.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -113,46 +114,89 @@ TEST(SoundOptions, AFailureLeavesTheEarlierFileAsItWas) {
     unsetenv("ARMILO_SOUNDFONT");
 }
 
-// --midi at every kind of target: written (status 0), refused before anything runs (2, nothing
-// on stdout), or failed at the write (3, after the rows); no device node or FIFO replaced.
-TEST(SoundOptions, MidiToEveryKindOfTarget) {
+// --midi, --wav and --musicxml at every kind of target: written (status 0), refused before
+// anything runs (2 for a bad name, 3 for a target the user may not write, nothing on stdout),
+// or failed at the write (3, after the rows); no device node or FIFO replaced.
+TEST(SoundOptions, FileOptionsToEveryKindOfTarget) {
+    using armilo::testing::TargetKind;
     using armilo::testing::WriteOutcome;
     const std::vector<std::string> clicks = {"--show", "--table", "1"};
     const std::string rows = RunCli(clicks).out;
+    // What each option writes to a plain new file; the MIDI bytes checked against the core.
+    TempFolder reference;
+    std::vector<std::pair<std::string, std::string>> options;
+    for (const std::string option : {"--midi", "--musicxml", "--wav"}) {
+        std::vector<std::string> args = clicks;
+        args.insert(args.end(), {option, reference.file("modes" + option)});
+        ASSERT_EQ(RunCli(args).status, 0) << option;
+        options.emplace_back(option, Contents(reference.file("modes" + option)));
+    }
     armilo::testing::Clicks c;
     c.show();
-    const std::string bytes = armilo::sound::MidiFileBytes(
-        armilo::sound::ModeSequence(armilo::sound::BlockPitches(c.modes(0))));
-    for (const auto kind : armilo::testing::AllTargetKinds()) {
-        SCOPED_TRACE(armilo::testing::NameOf(kind));
-        TempFolder folder;
-        armilo::testing::WriteTarget target(kind, folder.path);
-        if (!target.skipReason().empty()) continue;
-        std::vector<std::string> args = clicks;
-        args.insert(args.end(), {"--midi", target.path()});
-        const Outcome outcome = RunCli(args);
-        switch (target.expected()) {
-            case WriteOutcome::Written:
-                EXPECT_EQ(outcome.status, 0) << outcome.err;
-                EXPECT_EQ(outcome.out, rows);
-                EXPECT_EQ(outcome.err, "");
-                break;
-            case WriteOutcome::Refused:
-                EXPECT_EQ(outcome.status, 2);
-                EXPECT_EQ(outcome.out, "");
-                EXPECT_NE(outcome.err.find("voir armilo-cli --help"), std::string::npos)
-                    << outcome.err;
-                break;
-            case WriteOutcome::Failed:
-                EXPECT_EQ(outcome.status, 3);
-                EXPECT_EQ(outcome.out, rows);
-                EXPECT_NE(outcome.err.find("armilo-cli: impossible d'écrire « " + target.path()),
-                          std::string::npos)
-                    << outcome.err;
-                break;
+    EXPECT_EQ(options[0].second, armilo::sound::MidiFileBytes(armilo::sound::ModeSequence(
+                                     armilo::sound::BlockPitches(c.modes(0)))));
+    for (const auto& [option, bytes] : options) {
+        for (const auto kind : armilo::testing::AllTargetKinds()) {
+            SCOPED_TRACE(option + " to " + armilo::testing::NameOf(kind));
+            // The CLI waits for a FIFO's reader, as a shell redirection does.
+            if (kind == TargetKind::FifoNoReader) continue;
+            TempFolder folder;
+            armilo::testing::WriteTarget target(kind, folder.path);
+            if (!target.skipReason().empty()) continue;
+            std::vector<std::string> args = clicks;
+            args.insert(args.end(), {option, target.path()});
+            const Outcome outcome = RunCli(args);
+            const std::string named = "armilo-cli: impossible d'écrire « " + target.path();
+            switch (target.expected()) {
+                case WriteOutcome::Written:
+                    EXPECT_EQ(outcome.status, 0) << outcome.err;
+                    EXPECT_EQ(outcome.out, rows);
+                    EXPECT_EQ(outcome.err, "");
+                    break;
+                case WriteOutcome::Refused:
+                    EXPECT_EQ(outcome.status, 2);
+                    EXPECT_EQ(outcome.out, "");
+                    EXPECT_NE(outcome.err.find("voir armilo-cli --help"), std::string::npos)
+                        << outcome.err;
+                    break;
+                case WriteOutcome::Denied:
+                    EXPECT_EQ(outcome.status, 3);
+                    EXPECT_EQ(outcome.out, "");
+                    EXPECT_TRUE(outcome.err.starts_with(named)) << outcome.err;
+                    EXPECT_EQ(outcome.err.find("--help"), std::string::npos) << outcome.err;
+                    break;
+                case WriteOutcome::Failed:
+                    EXPECT_EQ(outcome.status, 3);
+                    EXPECT_EQ(outcome.out, rows);
+                    EXPECT_NE(outcome.err.find(named), std::string::npos) << outcome.err;
+                    break;
+            }
+            for (const std::string& problem : target.problemsAfter(bytes)) ADD_FAILURE() << problem;
         }
-        for (const std::string& problem : target.problemsAfter(bytes)) ADD_FAILURE() << problem;
     }
+}
+
+// As an ordinary user, a write-protected file is refused as cp refuses it: status 3, the
+// French reason, nothing run.
+TEST(SoundOptions, AWriteProtectedFileIsRefusedWithStatusThree) {
+    TempFolder folder;
+    const std::string file = folder.file("modes.mid");
+    std::ofstream(file) << "earlier";
+    chmod(file.c_str(), 0444);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+    }
+    const std::string said = armilo::testing::AsOrdinaryUser(folder.path, [&]() -> std::string {
+        const Outcome outcome = RunCli({"--show", "--table", "1", "--midi", file});
+        const std::string wanted =
+            "armilo-cli: impossible d'écrire « " + file + " » : permission refusée\n";
+        if (outcome.status != 3 || !outcome.out.empty() || outcome.err != wanted)
+            return "status " + std::to_string(outcome.status) + ", " + outcome.err;
+        return "";
+    });
+    if (said.starts_with("skip:")) GTEST_SKIP() << said;
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(Contents(file), "earlier");
 }
 
 // A bare file name lands in the working folder, and only it.

@@ -2,6 +2,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,8 +72,16 @@ Ending RunList(int stdoutFd, bool ignorePipe) {
 
 const std::string kWriteError = "armilo-cli: écriture impossible sur la sortie standard\n";
 
+// A full device of the test's own, with the numbers of the system's.
 TEST(CliStdout, FullDeviceIsStatusThreeWithAMessage) {
-    const int full = open("/dev/full", O_WRONLY);
+    if (geteuid() != 0) GTEST_SKIP() << "mknod needs root";
+    char folder[] = "/tmp/armilo-stdout-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string device = std::string(folder) + "/full";
+    ASSERT_EQ(mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 7)), 0);
+    const int full = open(device.c_str(), O_WRONLY);
+    unlink(device.c_str());
+    rmdir(folder);
     ASSERT_GE(full, 0);
     const Ending ending = RunList(full, false);
     close(full);

@@ -4,9 +4,11 @@
 // tests, so that the three see the same table.
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,19 +22,25 @@ enum class TargetKind {
     Regular,
     LinkToFile,
     DanglingLink,
-    Fifo,            // with a reader that keeps what it reads
-    CharDevice,      // made with mknod in the test's folder: a second /dev/null
-    DevNull,         // the system's own
-    DevFull,         // the system's own, always full
+    Fifo,            // with a reader, open before the write, that keeps what it reads
+    FifoNoReader,    // nobody reads it: the window fails at once, the CLI would wait
+    CharDevice,      // made with mknod in the test's folder: a null device
+    FullDevice,      // made with mknod in the test's folder: always full
     Folder,          // an existing folder as the target
     MissingFolder,   // a file in a folder that does not exist
     ReadOnlyFolder,  // a new file in a folder nobody may write to
+    ReadOnlyFile,    // an earlier file without write permission: refused, but root may write it
+    PrivateFile,     // an earlier file of mode 0600, which the new one keeps
+    HardLinked,      // an earlier file with a second hard link: refused, both links kept
     ImmutableFile,   // an earlier file in a writable folder that cannot be replaced
+    SizeLimit,       // room for a few bytes only (a file size limit while the target lives)
+    LongestName,     // a new file whose name is as long as a name may be
     EmptyName,
 };
 
-// What the write does with it: writes, refuses before any action, or fails while writing.
-enum class WriteOutcome { Written, Refused, Failed };
+// What the write does with it: writes, refuses before any action (a bad name, or a target the
+// user may not write), or fails while writing.
+enum class WriteOutcome { Written, Refused, Denied, Failed };
 
 std::vector<TargetKind> AllTargetKinds();
 const char* NameOf(TargetKind kind);
@@ -74,6 +82,11 @@ class WriteTarget {
     std::vector<Node> nodes_;  // links, devices and FIFOs that must stay what they are
     WriteOutcome expected_ = WriteOutcome::Written;
     std::string skip_;
+    mode_t mode_ = 0;  // the mode the written file must have, when it is a regular file
+    bool sizeLimited_ = false;
+    rlim_t savedLimit_ = 0;
+    void (*savedXfsz_)(int) = nullptr;
+    void liftSizeLimit();
     std::thread reader_;
     struct Received {
         std::string bytes;
@@ -81,6 +94,11 @@ class WriteTarget {
     };
     std::shared_ptr<Received> received_;
 };
+
+// Runs `body` in a child process as an ordinary user (nobody, when the tests run as root, so
+// that permissions apply), with `folder` given to that user. Returns what `body` returned (empty
+// when all is well), or "skip: ..." when no ordinary user can be taken.
+std::string AsOrdinaryUser(const std::string& folder, const std::function<std::string()>& body);
 
 // The names in `folder`, sorted.
 std::vector<std::string> NamesIn(const std::string& folder);

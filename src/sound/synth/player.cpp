@@ -145,21 +145,24 @@ SoundFontChoice FindSoundFont() {
 }
 
 std::optional<SoundError> RenderWavFile(const std::vector<TimedNote>& notes,
-                                        const std::string& path) {
+                                        const std::string& path, FifoWait wait) {
     const SoundFontChoice soundfont = FindSoundFont();
     if (soundfont.error) return soundfont.error;
     if (auto error = ModuleError()) return error;
     std::optional<SoundError> failure;
-    const auto written = ReplaceFile(path, [&](const std::string& temporary, std::string& error) {
-        std::string detail;
-        const SynthStatus status = SynthModule().api->renderWav(
-            soundfont.path.c_str(), notes.data(), notes.size(), temporary.c_str(), &detail);
-        if (status == SynthStatus::Ok) return true;
-        if (status == SynthStatus::SoundFontUnreadable)
-            failure = StatusError(status, soundfont.path, detail);
-        error = detail.empty() ? "FluidSynth n'a pas pu écrire le fichier" : detail;
-        return false;
-    });
+    const auto written = ReplaceFile(
+        path,
+        [&](const std::string& temporary, std::string& error) {
+            std::string detail;
+            const SynthStatus status = SynthModule().api->renderWav(
+                soundfont.path.c_str(), notes.data(), notes.size(), temporary.c_str(), &detail);
+            if (status == SynthStatus::Ok) return true;
+            if (status == SynthStatus::SoundFontUnreadable)
+                failure = StatusError(status, soundfont.path, detail);
+            error = detail.empty() ? "FluidSynth n'a pas pu écrire le fichier" : detail;
+            return false;
+        },
+        wait);
     if (failure) return failure;
     if (written) return Error(SoundError::Kind::WriteFailed, *written);
     return std::nullopt;

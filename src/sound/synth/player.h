@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "files/whole_file.h"
 #include "sound/pitch.h"
 
 namespace armilo::sound {
@@ -34,7 +35,7 @@ SoundFontChoice FindSoundFont();
 
 // Renders `notes` into a WAV file (44.1 kHz, 16-bit stereo) written whole at `path`.
 std::optional<SoundError> RenderWavFile(const std::vector<TimedNote>& notes,
-                                        const std::string& path);
+                                        const std::string& path, FifoWait wait = FifoWait::Never);
 
 // Plays `notes` and returns once they have sounded.
 std::optional<SoundError> PlayAndWait(const std::vector<TimedNote>& notes);

@@ -212,6 +212,26 @@ WriteTarget::WriteTarget(TargetKind kind, const std::string& folder)
         case TargetKind::FifoNoReader:
             mkfifo(path_.c_str(), 0600);
             expected_ = WriteOutcome::Failed;
+            // A writer that waits for a reader would hang the test: after a long while, a
+            // reader comes, the write goes through, and problemsAfter() says it waited.
+            rescue_ = std::make_shared<Rescue>();
+            rescuer_ = std::thread([path = path_, rescue = rescue_] {
+                std::unique_lock lock(rescue->mutex);
+                if (rescue->over.wait_for(lock, std::chrono::seconds(30),
+                                          [&] { return rescue->released; }))
+                    return;
+                const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd < 0) return;
+                rescue->needed = true;
+                lock.unlock();
+                char buffer[4096];
+                for (;;) {
+                    pollfd ready{fd, POLLIN, 0};
+                    if (poll(&ready, 1, 1000) <= 0) break;
+                    if (read(fd, buffer, sizeof buffer) <= 0) break;
+                }
+                close(fd);
+            });
             break;
         case TargetKind::CharDevice:
         case TargetKind::FullDevice:
@@ -318,6 +338,14 @@ void WriteTarget::liftSizeLimit() {
 }
 
 void WriteTarget::stopReader() {
+    if (rescuer_.joinable()) {
+        {
+            const std::lock_guard lock(rescue_->mutex);
+            rescue_->released = true;
+        }
+        rescue_->over.notify_all();
+        rescuer_.join();
+    }
     if (!reader_.joinable()) return;
     // A reader still waiting for a writer is let go by one that opens and closes at once.
     while (!received_->done) {
@@ -413,6 +441,9 @@ std::vector<std::string> WriteTarget::problemsAfter(std::string_view bytes) {
     if (kind_ == TargetKind::HardLinked &&
         Contents(folder_ + "/linked.mid") != (written ? std::string(bytes) : earlier_))
         problems.push_back("the other hard link does not hold what the file holds");
+    if (rescue_ && rescue_->needed)
+        problems.push_back(
+            "the write waited for a reader of the FIFO, and got one only after 30 s");
     if (received_ && received_->bytes != bytes)
         problems.push_back("the FIFO's reader got " + std::to_string(received_->bytes.size()) +
                            " bytes, not " + std::to_string(bytes.size()));

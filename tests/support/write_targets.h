@@ -8,8 +8,10 @@
 #include <sys/types.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -93,6 +95,14 @@ class WriteTarget {
         std::atomic<bool> done{false};
     };
     std::shared_ptr<Received> received_;
+    struct Rescue {
+        std::mutex mutex;
+        std::condition_variable over;
+        bool released = false;
+        bool needed = false;
+    };
+    std::shared_ptr<Rescue> rescue_;
+    std::thread rescuer_;
 };
 
 // Runs `body` in a child process as an ordinary user (nobody, when the tests run as root, so

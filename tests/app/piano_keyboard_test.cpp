@@ -75,8 +75,9 @@ void PianoKeyboardTest::marksWidenTheRangeAndColourExactlyTheirKeys() {
     for (int midi = keyboard.lowest(); midi <= keyboard.highest(); ++midi) {
         // Near the top of a key, where no black key covers a white one and no text is drawn.
         const QRectF key = keyboard.keyRect(midi);
-        const QColor colour =
-            image.pixelColor(QPointF(key.center().x(), key.top() + key.height() / 10).toPoint());
+        // The picture's pixels are the screen's: twice as many each way at a scale of 2.
+        const QPointF sample(key.center().x(), key.top() + key.height() / 10);
+        const QColor colour = image.pixelColor((sample * image.devicePixelRatio()).toPoint());
         const bool plain = colour == Qt::white || colour.lightness() < 40;
         QCOMPARE(!plain, marked.contains(midi));
         if (midi == 72) QVERIFY(colour.red() > colour.blue());  // the mark being heard

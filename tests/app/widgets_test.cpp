@@ -216,11 +216,26 @@ void WidgetsTest::reportListShowsEachNewBlock() {
 
 namespace {
 
+// A widget's picture read in the widget's own coordinates: at a screen scale of 2 it holds
+// four pixels for each of the widget's.
+struct Picture {
+    QImage image;
+    explicit Picture(QWidget* widget) : image(widget->grab().toImage()) {}
+    double ratio() const { return image.devicePixelRatio(); }
+    QColor at(QPoint point) const { return image.pixelColor((QPointF(point) * ratio()).toPoint()); }
+    // The picture's pixels under the widget's `block`.
+    QRect pixelsOf(const QRect& block) const {
+        return QRectF(QPointF(block.topLeft()) * ratio(), QSizeF(block.size()) * ratio())
+            .toAlignedRect();
+    }
+};
+
 // Whether the block holds a pixel darker than the background: text, not grid or blank.
-bool HasInk(const QImage& image, const QRect& block) {
-    for (int y = block.top(); y <= block.bottom(); ++y)
-        for (int x = block.left(); x <= block.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 80) return true;
+bool HasInk(const Picture& picture, const QRect& block) {
+    const QRect pixels = picture.pixelsOf(block);
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            if (qGray(picture.image.pixel(x, y)) < 80) return true;
     return false;
 }
 
@@ -240,7 +255,7 @@ void WidgetsTest::reportListPaintsTheRowsInView() {
     QTest::keyClick(&list, Qt::Key_End, Qt::ControlModifier);
     list.clearFocus();  // the focus frame is ink too; here only the texts count
 
-    const QImage image = list.viewport()->grab().toImage();
+    const Picture image(list.viewport());
     const int height = list.rowHeight();
     const auto cellAt = [&](int row, int column) {
         const int x = column == 0 ? 0 : column == 1 ? 30 : 90;
@@ -253,16 +268,17 @@ void WidgetsTest::reportListPaintsTheRowsInView() {
     QVERIFY(!HasInk(image, cellAt(498, 1)));
     QVERIFY(!HasInk(image, cellAt(498, 2)));
     // Under the last row and right of the last column there are no grid lines.
-    const QColor blank = image.pixelColor(image.width() - 1, image.height() - 1);
+    const QSize size = list.viewport()->size();
+    const QColor blank = image.at(QPoint(size.width() - 1, size.height() - 1));
     const QRect lastRow = cellAt(499, 2);
-    QVERIFY(image.pixelColor(lastRow.right() + 1, lastRow.center().y()) != blank);
-    QVERIFY(image.pixelColor(lastRow.center().x(), lastRow.bottom() + 1) != blank);
-    QCOMPARE(image.pixelColor(lastRow.right() + 3, lastRow.center().y()), blank);
-    if (lastRow.bottom() + 3 < image.height())
-        QCOMPARE(image.pixelColor(lastRow.center().x(), lastRow.bottom() + 3), blank);
+    QVERIFY(image.at(QPoint(lastRow.right() + 1, lastRow.center().y())) != blank);
+    QVERIFY(image.at(QPoint(lastRow.center().x(), lastRow.bottom() + 1)) != blank);
+    QCOMPARE(image.at(QPoint(lastRow.right() + 3, lastRow.center().y())), blank);
+    if (lastRow.bottom() + 3 < size.height())
+        QCOMPARE(image.at(QPoint(lastRow.center().x(), lastRow.bottom() + 3)), blank);
 
     QTest::keyClick(&list, Qt::Key_PageUp, Qt::ControlModifier);
-    const QImage above = list.viewport()->grab().toImage();
+    const Picture above(list.viewport());
     const int top = list.verticalScrollBar()->value();
     QVERIFY(top <= 480 && 480 < top + list.viewport()->height() / height);
     QVERIFY(HasInk(above, cellAt(480, 1)));
@@ -379,14 +395,14 @@ void WidgetsTest::reportListPaintsTheSelectionAcrossTheRow() {
     QVERIFY(current > list.viewport()->height() / list.rowHeight());
     QVERIFY(list.viewport()->rect().contains(list.rowRect(current)));
 
-    const QImage image = list.viewport()->grab().toImage();
+    const Picture image(list.viewport());
     const QColor highlight = list.palette().color(QPalette::Active, QPalette::Highlight);
     const QColor base = list.palette().color(QPalette::Base);
     const int firstShown = list.rowAt(QPoint(1, 1));
     for (int row : {current - 1, current + 1}) {
         // The empty first column takes the highlight too: the whole row is selected.
         const QPoint inFirstColumn(10, list.rowRect(row).center().y());
-        QCOMPARE(image.pixelColor(inFirstColumn), row < current + 1 ? highlight : base);
+        QCOMPARE(image.at(inFirstColumn), row < current + 1 ? highlight : base);
     }
     QVERIFY(firstShown > 2);
 }

@@ -87,11 +87,14 @@ std::optional<TargetRefusal> Examine(const std::string& path, Target& target) {
             target.fifo = S_ISFIFO(info.st_mode);
             return std::nullopt;
         }
-        if (info.st_nlink > 1)
-            return NotWritable(
-                CannotWrite(path, "le fichier a d'autres liens physiques (" +
-                                      std::to_string(info.st_nlink - 1) +
-                                      ") : le remplacer l'en séparerait ; il n'est pas modifié"));
+        if (info.st_nlink > 1) {
+            const nlink_t others = info.st_nlink - 1;
+            return NotWritable(CannotWrite(
+                path, (others == 1
+                           ? std::string("le fichier a un autre lien physique")
+                           : "le fichier a " + std::to_string(others) + " autres liens physiques") +
+                          " ; le remplacer l'en séparerait, il reste tel quel"));
+        }
         target.existing = true;
         target.mode = info.st_mode & 07777;
         target.owner = info.st_uid;

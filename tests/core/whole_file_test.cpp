@@ -48,7 +48,7 @@ std::string ReasonFor(armilo::testing::TargetKind kind) {
         case TargetKind::ReadOnlyFile:
             return "permission refusée";
         case TargetKind::HardLinked:
-            return "d'autres liens physiques";
+            return "le fichier a un autre lien physique ; le remplacer l'en séparerait";
         case TargetKind::ImmutableFile:
             return "opération non permise";
         case TargetKind::SizeLimit:

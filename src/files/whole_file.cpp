@@ -158,7 +158,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 // A file name nobody else holds: ".armilo-PID-N.SUFFIX" in `folder`, short whatever the
 // target's name (which may already be as long as the folder allows). The suffix stays last for
 // writers that choose their format from it, unless it alone is too long.
-int CreateUnique(const fs::path& folder, const fs::path& like, std::string& created) {
+int CreateUnique(const fs::path& folder, const fs::path& like, mode_t mode, std::string& created) {
     static std::atomic<unsigned> serial{0};
     const long most = pathconf(folder.c_str(), _PC_NAME_MAX);
     const std::size_t longest = most > 0 ? static_cast<std::size_t>(most) : 255;
@@ -167,7 +167,7 @@ int CreateUnique(const fs::path& folder, const fs::path& like, std::string& crea
         if (name.size() + like.extension().string().size() <= longest)
             name += like.extension().string();
         created = (folder / name).string();
-        const int fd = open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     errno = EEXIST;
@@ -267,7 +267,10 @@ std::optional<std::string> Replace(const std::string& shown, const Target& targe
     // folder, and only its bytes reach the device.
     const fs::path folder =
         target.special ? fs::temp_directory_path() : fs::path(FolderOf(target.path));
-    const int fd = CreateUnique(folder, name.filename(), temporary);
+    // Never wider than the earlier file while the bytes go in: a private file's new content is
+    // private from the start. The exact mode comes once it is written.
+    const mode_t mode = target.existing ? (target.mode & 0666) : 0666;
+    const int fd = CreateUnique(folder, name.filename(), mode, temporary);
     if (fd < 0) {
         const std::string failure = CannotWrite(shown, FrenchSystemError(errno));
         if (out >= 0) close(out);

@@ -187,13 +187,17 @@ TEST(WholeFile, ModesComeFromTheEarlierFileElseFromTheUmask) {
                 chmod(path.c_str(), row.earlier);
             }
             umask(row.mask);
-            const auto error =
-                callback ? armilo::ReplaceFile(path,
-                                               [](const std::string& temporary, std::string&) {
-                                                   std::ofstream(temporary) << "new";
-                                                   return true;
-                                               })
-                         : armilo::ReplaceFileWith(path, "new");
+            const auto error = callback ? armilo::ReplaceFile(
+                                              path,
+                                              [&](const std::string& temporary, std::string&) {
+                                                  // Nobody else may read what goes in.
+                                                  struct stat info {};
+                                                  stat(temporary.c_str(), &info);
+                                                  EXPECT_EQ(info.st_mode & 07777 & ~row.wanted, 0u);
+                                                  std::ofstream(temporary) << "new";
+                                                  return true;
+                                              })
+                                        : armilo::ReplaceFileWith(path, "new");
             umask(022);
             ASSERT_EQ(error, std::nullopt);
             struct stat info {};

@@ -14,6 +14,7 @@
 #include "selection/catalogue.h"
 #include "selection/selection.h"
 #include "sound_output.h"
+#include "wording.h"
 
 namespace armilo::cli {
 namespace {
@@ -149,10 +150,10 @@ std::string FamilyNames() {
     return Joined(names, " ");
 }
 
-std::string NumbersUpTo(std::size_t count) { return "1 à " + std::to_string(count); }
+std::string NumbersUpTo(std::size_t count) { return Fill(Say("1 à %1"), {std::to_string(count)}); }
 
 // What the user typed, quoted, with any control character made visible.
-std::string QuotedArgument(std::string_view text) { return Quoted(Printable(text)); }
+std::string QuotedArgument(std::string_view text) { return QuotedFor(Printable(text)); }
 
 std::string Upper(std::string_view text) {
     std::string upper(text);
@@ -186,7 +187,7 @@ std::optional<int> ModeItem(std::string_view value) {
 // The case hint for a value that would be right in the other case.
 std::string CaseHint(std::optional<int> found, std::string_view rightly, std::string_view what) {
     if (!found) return {};
-    return " ; " + std::string(what) + " : " + QuotedArgument(rightly);
+    return Fill(Say(" ; %1 : %2"), {Say(what), QuotedArgument(rightly)});
 }
 
 // The action an option's value names, or the message naming the bad value.
@@ -196,37 +197,33 @@ std::optional<Action> ValueAction(const OptionEntry& entry, std::string_view val
     switch (entry.value) {
         case ValueKind::Tonic:
             if (const auto item = TonicItem(value)) return Action{kind, -1, *item};
-            errors.push_back("tonique inconnue " + QuotedArgument(value) +
-                             " (attendu : " + Joined(TonicCaptions, " ") +
-                             CaseHint(TonicItem(Upper(value)), Upper(value),
-                                      "les lettres s'écrivent en majuscule") +
-                             ")");
+            errors.push_back(Fill(Say("tonique inconnue %1 (attendu : %2%3)"),
+                                  {QuotedArgument(value), Joined(TonicCaptions, " "),
+                                   CaseHint(TonicItem(Upper(value)), Upper(value),
+                                            "les lettres s'écrivent en majuscule")}));
             return std::nullopt;
         case ValueKind::Mode:
             if (const auto item = ModeItem(value)) return Action{kind, -1, *item};
-            errors.push_back("mode inconnu " + QuotedArgument(value) +
-                             " (attendu : " + std::string(ModeCaptions.front()) + " à " +
-                             std::string(ModeCaptions.back()) + " ou " +
-                             NumbersUpTo(ModeCaptions.size()) +
-                             CaseHint(ModeItem(Upper(value)), Upper(value),
-                                      "les modes s'écrivent en majuscules") +
-                             ")");
+            errors.push_back(Fill(Say("mode inconnu %1 (attendu : %2 à %3 ou %4%5)"),
+                                  {QuotedArgument(value), ModeCaptions.front(), ModeCaptions.back(),
+                                   NumbersUpTo(ModeCaptions.size()),
+                                   CaseHint(ModeItem(Upper(value)), Upper(value),
+                                            "les modes s'écrivent en majuscules")}));
             return std::nullopt;
         case ValueKind::Scale:
             if (const CatalogueScale* scale = FindScale(value)) {
                 return Action{kind, scale->family, ItemIndexOf(*scale)};
             }
-            errors.push_back("gamme inconnue " + QuotedArgument(value) +
-                             " (attendu : un libellé ou un numéro de " +
-                             NumbersUpTo(Catalogue().size()) + ", voir --list)");
+            errors.push_back(Fill(
+                Say("gamme inconnue %1 (attendu : un libellé ou un numéro de %2, voir --list)"),
+                {QuotedArgument(value), NumbersUpTo(Catalogue().size())}));
             return std::nullopt;
         case ValueKind::Family:
             if (const auto family = FindFamily(value)) return Action{kind, *family};
-            errors.push_back("famille inconnue " + QuotedArgument(value) +
-                             " (attendu : " + FamilyNames() + ", ou " + NumbersUpTo(kFamilyCount) +
-                             CaseHint(FindFamily(Lower(value)), Lower(value),
-                                      "les familles s'écrivent en minuscules") +
-                             ")");
+            errors.push_back(Fill(Say("famille inconnue %1 (attendu : %2, ou %3%4)"),
+                                  {QuotedArgument(value), FamilyNames(), NumbersUpTo(kFamilyCount),
+                                   CaseHint(FindFamily(Lower(value)), Lower(value),
+                                            "les familles s'écrivent en minuscules")}));
             return std::nullopt;
         case ValueKind::Notes: {
             NoteList list = ParseNoteList(value);
@@ -374,7 +371,7 @@ ParseResult ParseArguments(std::span<const std::string> args) {
             continue;
         }
         if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-            errors.push_back("argument inattendu " + QuotedArgument(arg));
+            errors.push_back(Fill(Say("argument inattendu %1"), {QuotedArgument(arg)}));
             continue;
         }
         // "--tonic=A" is the same as "--tonic A".
@@ -382,12 +379,13 @@ ParseResult ParseArguments(std::span<const std::string> args) {
         const std::string_view name = arg.substr(0, equals);
         const OptionEntry* option = FindOption(name);
         if (option == nullptr) {
-            errors.push_back("option inconnue " + QuotedArgument(name));
+            errors.push_back(Fill(Say("option inconnue %1"), {QuotedArgument(name)}));
             continue;
         }
         if (option->value == ValueKind::None) {
             if (equals != std::string_view::npos) {
-                errors.push_back("l'option " + QuotedArgument(name) + " ne prend pas de valeur");
+                errors.push_back(
+                    Fill(Say("l'option %1 ne prend pas de valeur"), {QuotedArgument(name)}));
                 continue;
             }
             if (option->flag != nullptr) request.*(option->flag) = true;
@@ -405,14 +403,14 @@ ParseResult ParseArguments(std::span<const std::string> args) {
             // The next argument is the value whatever it looks like: "--tonic -h" names a tonic.
             value = args[++i];
         } else {
-            errors.push_back("valeur manquante après " + QuotedArgument(name));
+            errors.push_back(Fill(Say("valeur manquante après %1"), {QuotedArgument(name)}));
             continue;
         }
         if (option->path != nullptr) {
             // Given but empty is a mistake, not "no file": it would otherwise be ignored.
             if (value.empty()) {
-                errors.push_back(QuotedArgument(name) +
-                                 " attend un nom de fichier, pas un texte vide");
+                errors.push_back(Fill(Say("%1 attend un nom de fichier, pas un texte vide"),
+                                      {QuotedArgument(name)}));
                 continue;
             }
             request.*(option->path) = value;
@@ -432,7 +430,7 @@ ParseResult ParseArguments(std::span<const std::string> args) {
     }
 
     if (request.header && !request.tsv)
-        errors.emplace_back("« --header » va avec « --tsv » : il manque « --tsv »");
+        errors.emplace_back(Say("« --header » va avec « --tsv » : il manque « --tsv »"));
     const bool hasTable = std::any_of(request.actions.begin(), request.actions.end(),
                                       [](const Action& a) { return a.kind == ActionKind::Table; });
     if (request.chords && !hasTable) {

@@ -20,6 +20,7 @@
 #include "selection/catalogue.h"
 #include "sound_output.h"
 #include "table_text.h"
+#include "wording.h"
 
 namespace armilo::cli {
 namespace {
@@ -152,7 +153,12 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
         out << kProgram << ' ' << ARMILO_VERSION << '\n';
     } else if (!parsed.errors.empty()) {
         for (const std::string& message : parsed.errors) {
-            err << kProgram << ": " << message << " ; voir " << kProgram << " --help\n";
+            std::string line = Say("%1 ; voir %2 --help\n");
+            if (const auto at = line.find("%2"); at != std::string::npos)
+                line.replace(at, 2, kProgram);
+            if (const auto at = line.find("%1"); at != std::string::npos)
+                line.replace(at, 2, message);
+            err << kProgram << ": " << line;
         }
         return 2;
     } else if (!parsed.refusedTargets.empty()) {

@@ -7,6 +7,7 @@
 #include "arguments.h"
 #include "notation/note_input.h"
 #include "table_text.h"
+#include "wording.h"
 
 namespace armilo::cli {
 namespace {
@@ -20,8 +21,8 @@ std::vector<std::string> Words(std::string_view text) {
     bool quoted = false;
     std::string word;
     for (std::size_t at = 0; at < text.size();) {
-        if (text.substr(at).starts_with("«")) quoted = true;
-        if (text.substr(at).starts_with("»")) quoted = false;
+        if (text.substr(at).starts_with("«") || text.substr(at).starts_with("“")) quoted = true;
+        if (text.substr(at).starts_with("»") || text.substr(at).starts_with("”")) quoted = false;
         if (text[at] == ' ' && !quoted) {
             if (!word.empty()) words.push_back(std::exchange(word, {}));
         } else {
@@ -57,6 +58,14 @@ std::string Wrapped(std::string_view lead, std::string_view text, std::size_t in
     return page + "\n";
 }
 
+// A section's heading line: "Actions :" in French, "Actions:" in English.
+std::string Heading(std::string_view french) {
+    std::string line = Say("%1 :\n");
+    const std::size_t slot = line.find("%1");
+    if (slot != std::string::npos) line.replace(slot, 2, Say(french));
+    return line;
+}
+
 std::string Paragraph(std::string_view text, std::size_t indent = 0) {
     return Wrapped(std::string(indent, ' '), HelpText(text), indent);
 }
@@ -73,7 +82,7 @@ std::string OptionLines(HelpSection section) {
             lead.append("    ");
         }
         lead.append(option.name);
-        if (!option.valueName.empty()) lead.append(" ").append(option.valueName);
+        if (!option.valueName.empty()) lead.append(" ").append(OptionValueName(option));
         const std::size_t width = CharacterCount(lead);
         if (width + 1 > kTextColumn) {
             lines += lead + "\n";
@@ -81,7 +90,7 @@ std::string OptionLines(HelpSection section) {
         } else {
             lead.append(kTextColumn - width, ' ');
         }
-        lines += Wrapped(lead, HelpText(option.help), kTextColumn);
+        lines += Wrapped(lead, HelpText(OptionHelp(option)), kTextColumn);
     }
     return lines;
 }
@@ -89,26 +98,26 @@ std::string OptionLines(HelpSection section) {
 }  // namespace
 
 std::string HelpPage() {
-    std::string page = "Usage : armilo-cli [OPTION]...\n";
+    std::string page = Say("Usage : armilo-cli [OPTION]...\n");
     page += Paragraph(
-        "Calculette gammique : applique les actions, dans l'ordre donné, à une calculette "
-        "neuve, chacune comme le clic correspondant dans la fenêtre.");
-    page += "\nActions :\n" + OptionLines(HelpSection::Actions) + "\n";
-    page += Paragraph("FAMILLE : {families}, ou {familynumbers}.");
-    page += Paragraph(
-        "NOTES : une à sept notes, séparées par des blancs ou des virgules (« D -E "
-        "F » entre guillemets) ; " +
-        std::string(NoteNotationsHint()) + ".");
-    page += "\nExercices :\n" + OptionLines(HelpSection::Exercise);
-    page += "\nFormat :\n" + OptionLines(HelpSection::Format);
-    page +=
-        "\nSon (le dernier bloc de --table : ses sept modes, un silence entre deux ; ou\n"
-        "les questions jouées d'un --exercise, à la suite) :\n" +
-        OptionLines(HelpSection::Sound);
-    page += "\nPartition (le dernier bloc de --table : ses sept modes) :\n" +
+        Say("Calculette gammique : applique les actions, dans l'ordre donné, à une calculette "
+            "neuve, chacune comme le clic correspondant dans la fenêtre."));
+    page += "\n" + Heading("Actions") + OptionLines(HelpSection::Actions) + "\n";
+    page += Paragraph(Say("FAMILLE : {families}, ou {familynumbers}."));
+    page += Paragraph(Say("NOTES : une à sept notes, séparées par des blancs ou des virgules (« D "
+                          "-E F » entre guillemets) ; ") +
+                      Say(NoteNotationsHint()) + ".");
+    page += "\n" + Heading("Exercices") + OptionLines(HelpSection::Exercise);
+    page += "\n" + Heading("Format") + OptionLines(HelpSection::Format);
+    page += "\n" +
+            Heading(
+                "Son (le dernier bloc de --table : ses sept modes, un silence entre deux ; ou\n"
+                "les questions jouées d'un --exercise, à la suite)") +
+            OptionLines(HelpSection::Sound);
+    page += "\n" + Heading("Partition (le dernier bloc de --table : ses sept modes)") +
             OptionLines(HelpSection::Score);
-    page += "\nAutres :\n" + OptionLines(HelpSection::Other);
-    page += "\nRègles :\n";
+    page += "\n" + Heading("Autres") + OptionLines(HelpSection::Other);
+    page += "\n" + Heading("Règles");
     for (std::string_view rule : {
              "Sans --summary, --show, --table, --list, --find, --find-sound, --find-name ni "
              "--exercise, un --show est fait à la fin.",
@@ -122,10 +131,10 @@ std::string HelpPage() {
              "ou s'écrit --option=VALEUR ; -- termine les options.",
              "--help, puis --version, l'emportent sur tout le reste : rien d'autre n'est fait.",
          }) {
-        page += Paragraph(rule, 2);
+        page += Paragraph(Say(rule), 2);
     }
-    page += "\nCode de sortie :\n";
-    for (std::string_view status : {
+    page += "\n" + Heading("Code de sortie");
+    for (std::string_view french : {
              "0  tout s'est bien passé",
              "1  un clic a levé une erreur de conversion ; le message va sur la sortie "
              "d'erreur, les actions suivantes ont lieu et tout le reste est affiché",
@@ -136,9 +145,10 @@ std::string HelpPage() {
              "sortie d'erreur ; un fichier déjà là reste tel qu'il était",
          }) {
         // "0  tout s'est bien passé": the code, two blanks, then the text.
-        page += Wrapped("  " + std::string(status.substr(0, 3)), status.substr(3), 5);
+        const std::string status = Say(french);
+        page += Wrapped("  " + status.substr(0, 3), std::string_view(status).substr(3), 5);
     }
-    page += "\nExemples :\n";
+    page += "\n" + Heading("Exemples");
     for (std::string_view example : {
              "armilo-cli",
              "armilo-cli --tonic A --mode VI --scale 04 --scale 58 --scale 63 --show",

@@ -2,6 +2,15 @@
 # regex means the stream must stay empty.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" ARGS "${ARGS}")
+# The program speaks the system's language: French unless LANG names another one.
+unset(ENV{LANGUAGE})
+unset(ENV{LC_ALL})
+unset(ENV{LC_MESSAGES})
+if(DEFINED LANG)
+  set(ENV{LANG} "${LANG}")
+else()
+  set(ENV{LANG} C.UTF-8)
+endif()
 execute_process(
   COMMAND "${PROGRAM}" ${ARGS}
   RESULT_VARIABLE status

@@ -1,0 +1,58 @@
+#include "wording.h"
+
+#include "arguments.h"
+
+namespace armilo::cli {
+namespace {
+
+Language language = Language::kFrench;
+
+}  // namespace
+
+void SetLanguage(Language chosen) { language = chosen; }
+Language CurrentLanguage() { return language; }
+
+std::string Say(std::string_view french) {
+    if (language == Language::kEnglish) {
+        if (const std::string_view english = EnglishOf(french); !english.empty())
+            return std::string(english);
+    }
+    return std::string(french);
+}
+
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    std::string filled;
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        const std::size_t index = at + 1 < pattern.size() && pattern[at] == '%'
+                                      ? static_cast<std::size_t>(pattern[at + 1] - '1')
+                                      : values.size();
+        if (index < values.size()) {
+            filled += *(values.begin() + index);
+            ++at;
+        } else {
+            filled += pattern[at];
+        }
+    }
+    return filled;
+}
+
+std::string QuotedFor(std::string_view text) {
+    return language == Language::kEnglish ? "“" + std::string(text) + "”"
+                                          : "« " + std::string(text) + " »";
+}
+
+std::string_view OptionValueName(const OptionEntry& option) {
+    if (language == Language::kEnglish) {
+        if (const EnglishOption* english = EnglishOptionOf(option.name)) return english->valueName;
+    }
+    return option.valueName;
+}
+
+std::string_view OptionHelp(const OptionEntry& option) {
+    if (language == Language::kEnglish) {
+        if (const EnglishOption* english = EnglishOptionOf(option.name)) return english->help;
+    }
+    return option.help;
+}
+
+}  // namespace armilo::cli

@@ -1,0 +1,47 @@
+// armilo-cli's own words in the reader's language. French is the source: the code writes its
+// French text and passes it through Say(); the English table (wording_en.cpp) holds the same
+// text in English under the French one, and each option's help under the option's name. TSV
+// cells are data for scripts and never pass through here.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "common/language.h"
+
+namespace armilo::cli {
+
+struct OptionEntry;
+
+// The language of this run; French until main() sets the system's.
+void SetLanguage(Language language);
+Language CurrentLanguage();
+
+// `french` in the reader's language (French itself when English has no entry for it).
+std::string Say(std::string_view french);
+
+// `pattern` with %1, %2, ... replaced by `values` in order.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+// A name the user typed, quoted as the reader's language quotes: « D » or “D”.
+std::string QuotedFor(std::string_view text);
+
+// An option's value name ("LETTRE") and help sentence in the reader's language.
+std::string_view OptionValueName(const OptionEntry& option);
+std::string_view OptionHelp(const OptionEntry& option);
+
+// The English table, for the check that it covers every text and every option.
+struct EnglishText {
+    std::string_view french;
+    std::string_view english;
+};
+struct EnglishOption {
+    std::string_view name;       // "--tonic"
+    std::string_view valueName;  // "LETTER"
+    std::string_view help;
+};
+std::string_view EnglishOf(std::string_view french);  // empty when the table lacks it
+const EnglishOption* EnglishOptionOf(std::string_view name);
+
+}  // namespace armilo::cli

@@ -1,0 +1,182 @@
+// armilo-cli in English: each French text of the program under its English, and each option's
+// value name and help under the option's name. {letters}, {modes}, ... are filled in as in
+// French. A text or an option missing here is shown in French, and the CLI's tests name it.
+#include <algorithm>
+#include <iterator>
+
+#include "wording.h"
+
+namespace armilo::cli {
+namespace {
+
+constexpr EnglishOption kOptions[] = {
+    {"--tonic", "LETTER", "chooses the tonic: {letters}"},
+    {"--mode", "MODE", "chooses the mode: {modes}, or {modenumbers}"},
+    {"--scale", "SCALE",
+     "chooses a scale in its family's group, by its label (“02 -2..”) or its number from 1 to "
+     "{scales} (“2” or “02”)"},
+    {"--cancel", "FAMILY", "chooses “annuler” (cancel) in a family's group"},
+    {"--summary", "", "“4: Show the scales”, showing nothing"},
+    {"--show", "", "“4: Show the scales”, then shows the seven summary boxes, one a line: {boxes}"},
+    {"--table", "FAMILY", "a family's “5: diatonic”, then shows the rows added to the table"},
+    {"--list", "", "shows the catalogue: family, label, pattern, separated by a tab"},
+    {"--find", "NOTES",
+     "finds the scales, modes and tonics of which “4: Show the scales” writes all these notes, "
+     "letter and signs alike, and shows one line a result as the scale's box does: catalogue, "
+     "then tonic from C to B, then mode from I to VII"},
+    {"--find-sound", "NOTES",
+     "the same, by ear: a note there stands for any note of the same sound (“B#” finds the "
+     "scales that have a C)"},
+    {"--find-name", "NAME",
+     "the same, by the mode's name, French or English, any of its names, ignoring case and "
+     "accents (“dorian”, “lydian dominant”, “lydien b7”: b # bb ## and n for ♭ ♯ 𝄫 𝄪 and ♮)"},
+    {"--exercise", "EXERCISE",
+     "instead of the actions, a series of exercises drawn at random, the questions then the "
+     "answers: entendre (the mode played: which one?), ecrire (the notes of a mode), accord (the "
+     "triad or the seventh on a degree), trouver (a scale, a mode and a tonic that write seven "
+     "notes)"},
+    {"--count", "N", "the number of questions, from 1 to 100 (10 without --count)"},
+    {"--seed", "SEED",
+     "the draw's seed, from 0 to 4294967295: the same seed gives the same series; without "
+     "--seed, a random seed, shown with the series"},
+    {"--signs", "N",
+     "modes of which every note has at most N signs, from 1 to 5 (5 without --signs)"},
+    {"--families", "FAMILIES",
+     "modes of these families only, separated by commas (“tonice,tonale”)"},
+    {"--tonics", "LETTERS", "modes on these tonics only, separated by commas (“C,D,G”)"},
+    {"--among", "CHOICE",
+     "entendre: the answer among the modes of the scale (gamme, without --among) or of the "
+     "whole family (famille)"},
+    {"--prelude", "BEFORE",
+     "entendre: before the mode, nothing (without --prelude), bourdon (its tonic held an octave "
+     "below) or cadence (its triads I IV V I)"},
+    {"--tsv", "",
+     "table rows as ten cells separated by a tab, the first always empty; without --tsv, the "
+     "rows are aligned under the columns' headers; with --find, eleven cells: family, label, "
+     "mode, tonic, then the seven notes; with --exercise, one line a question, the exercise "
+     "first"},
+    {"--header", "",
+     "with --tsv: the columns' headers on the first line, once for the table, once for --find"},
+    {"--chords", "",
+     "each --table shows, instead of its rows, the chords of the block's first mode (the mode "
+     "chosen), one degree a line: the triad and the seventh chord, their notes and their names; "
+     "with --tsv, seven cells: degree, triad, its notes, its name, seventh, its notes, its name; "
+     "with --header, their headers first"},
+    {"--names", "",
+     "each --table shows, instead of its rows, one line a mode in the block's order: mode, first "
+     "note, French name, other French names, English name, Forte number, prime form (Rahn), "
+     "interval vector, scale number; a mode without a common name has its systematic name, the "
+     "nearest church mode and its degrees that differ; with --tsv, nine cells; with --header, "
+     "their headers first"},
+    {"--midi", "FILE",
+     "writes it as a standard MIDI file; with --exercise, the played questions one after the "
+     "other"},
+    {"--wav", "FILE",
+     "renders it as WAV (44.1 kHz, 16 bits, stereo) with the FluidSynth synthesiser"},
+    {"--play", "",
+     "plays it on the audio output, then stops; SoundFont: ARMILO_SOUNDFONT, else the one of "
+     "the timgm6mb-soundfont package"},
+    {"--musicxml", "FILE",
+     "writes it as a MusicXML 4.0 score with each note's exact spelling, two measures a mode, "
+     "the degree formula under the notes"},
+    {"--help", "", "shows this help and stops"},
+    {"--version", "", "shows the version and stops"},
+};
+
+constexpr EnglishText kTexts[] = {
+    {"Usage : armilo-cli [OPTION]...\n", "Usage: armilo-cli [OPTION]...\n"},
+    {"Calculette gammique : applique les actions, dans l'ordre donné, à une calculette neuve, "
+     "chacune comme le clic correspondant dans la fenêtre.",
+     "Scale calculator: applies the actions, in the order given, to a new calculator, each as "
+     "the matching click in the window."},
+    {"Actions", "Actions"},
+    {"FAMILLE : {families}, ou {familynumbers}.", "FAMILY: {families}, or {familynumbers}."},
+    {"NOTES : une à sept notes, séparées par des blancs ou des virgules (« D -E F » entre "
+     "guillemets) ; ",
+     "NOTES: one to seven notes, separated by blanks or commas (“D -E F” in quotes); "},
+    {"Exercices", "Exercises"},
+    {"Format", "Format"},
+    {"Son (le dernier bloc de --table : ses sept modes, un silence entre deux ; ou\nles "
+     "questions jouées d'un --exercise, à la suite)",
+     "Sound (the last --table block: its seven modes, a rest between two; or\nthe played "
+     "questions of an --exercise, one after the other)"},
+    {"Partition (le dernier bloc de --table : ses sept modes)",
+     "Score (the last --table block: its seven modes)"},
+    {"Autres", "Others"},
+    {"Règles", "Rules"},
+    {"Code de sortie", "Exit status"},
+    {"Exemples", "Examples"},
+    {"%1 :\n", "%1:\n"},
+    {"Sans --summary, --show, --table, --list, --find, --find-sound, --find-name ni --exercise, "
+     "un --show est fait à la fin.",
+     "Without --summary, --show, --table, --list, --find, --find-sound, --find-name or "
+     "--exercise, a --show is done at the end."},
+    {"Un clic sur l'élément déjà choisi d'un groupe ne fait rien, comme dans la fenêtre ; "
+     "« annuler » de la famille sensive ne fait rien non plus.",
+     "A click on a group's item already chosen does nothing, as in the window; “annuler” "
+     "(cancel) of the family sensive does nothing either."},
+    {"Un --table qui n'ajoute rien le dit par une remarque sur la sortie d'erreur, un --find ou "
+     "un --find-sound qui ne trouve rien aussi ; ni l'un ni l'autre ne change la calculette.",
+     "A --table that adds nothing says so in a note on the error output, and so does a --find "
+     "or a --find-sound that finds nothing; neither changes the calculator."},
+    {"Tous les arguments sont vérifiés avant la première action.",
+     "Every argument is checked before the first action."},
+    {"Une option à valeur prend l'argument suivant, même s'il commence par un tiret, ou s'écrit "
+     "--option=VALEUR ; -- termine les options.",
+     "An option with a value takes the next argument, even when it starts with a dash, or is "
+     "written --option=VALUE; -- ends the options."},
+    {"--help, puis --version, l'emportent sur tout le reste : rien d'autre n'est fait.",
+     "--help, then --version, win over everything else: nothing else is done."},
+    {"0  tout s'est bien passé", "0  all went well"},
+    {"1  un clic a levé une erreur de conversion ; le message va sur la sortie d'erreur, les "
+     "actions suivantes ont lieu et tout le reste est affiché",
+     "1  a click raised a conversion error; the message goes to the error output, the next "
+     "actions take place and everything else is shown"},
+    {"2  argument invalide : message sur la sortie d'erreur, rien n'est fait ni affiché",
+     "2  invalid argument: a message on the error output, nothing is done or shown"},
+    {"3  écriture impossible sur la sortie standard (disque plein, fichier fermé), ou --midi, "
+     "--wav, --play ou --musicxml n'a pas pu écrire ou jouer : message sur la sortie d'erreur ; "
+     "un fichier déjà là reste tel qu'il était",
+     "3  the standard output cannot be written (disk full, file closed), or --midi, --wav, "
+     "--play or --musicxml could not write or play: a message on the error output; a file "
+     "already there stays as it was"},
+    {"%1 ; voir %2 --help\n", "%1; see %2 --help\n"},
+    {"1 à %1", "1 to %1"},
+    {" ; %1 : %2", "; %1: %2"},
+    {"les lettres s'écrivent en majuscule", "letters are written in capitals"},
+    {"les modes s'écrivent en majuscules", "modes are written in capitals"},
+    {"les familles s'écrivent en minuscules", "families are written in small letters"},
+    {"tonique inconnue %1 (attendu : %2%3)", "unknown tonic %1 (expected: %2%3)"},
+    {"mode inconnu %1 (attendu : %2 à %3 ou %4%5)", "unknown mode %1 (expected: %2 to %3 or %4%5)"},
+    {"gamme inconnue %1 (attendu : un libellé ou un numéro de %2, voir --list)",
+     "unknown scale %1 (expected: a label or a number from %2, see --list)"},
+    {"famille inconnue %1 (attendu : %2, ou %3%4)", "unknown family %1 (expected: %2, or %3%4)"},
+    {"argument inattendu %1", "unexpected argument %1"},
+    {"option inconnue %1", "unknown option %1"},
+    {"l'option %1 ne prend pas de valeur", "the option %1 takes no value"},
+    {"valeur manquante après %1", "missing value after %1"},
+    {"%1 attend un nom de fichier, pas un texte vide", "%1 expects a file name, not an empty text"},
+    {"« --header » va avec « --tsv » : il manque « --tsv »",
+     "“--header” goes with “--tsv”: “--tsv” is missing"},
+    {"une note s'écrit avec les signes du tableau (« -E », « xF », « E »), en lettre majuscule "
+     "suivie de # ou b (« Eb », « F## ») ou en nom français (« mib », « fa## », « ré »), "
+     "jusqu'à cinq signes",
+     "a note is written with the table's signs (“-E”, “xF”, “E”), as a capital letter followed "
+     "by # or b (“Eb”, “F##”) or as a French name (“mib”, “fa##”, “ré”), up to five signs"},
+};
+
+}  // namespace
+
+std::string_view EnglishOf(std::string_view french) {
+    const auto found = std::find_if(std::begin(kTexts), std::end(kTexts),
+                                    [french](const EnglishText& t) { return t.french == french; });
+    return found != std::end(kTexts) ? found->english : std::string_view();
+}
+
+const EnglishOption* EnglishOptionOf(std::string_view name) {
+    const auto found = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                    [name](const EnglishOption& o) { return o.name == name; });
+    return found != std::end(kOptions) ? &*found : nullptr;
+}
+
+}  // namespace armilo::cli

@@ -88,7 +88,7 @@ class SearchResults : public QAbstractTableModel {
             case 3:
                 return Utf8(FrenchName(tonic));
             case 4:
-                return Utf8(NamesOf(PlacementModePattern(p), kShownNames).primary);
+                return Utf8(NamesOf(PlacementModePattern(p), ShownNameLanguage()).primary);
             case 5:
                 return spoken ? Joined(p.notes, SpokenFrenchName, QStringLiteral(", "))
                               : Joined(p.notes, FrenchName, QStringLiteral(" "));

@@ -3,20 +3,25 @@
 #include <QStringList>
 
 #include "notation/set_class.h"
+#include "program/language.h"
 #include "shared/utf8_text.h"
 
 namespace armilo::ui {
 
+NameLanguage ShownNameLanguage() {
+    return RunningLanguage() == Language::kEnglish ? NameLanguage::English : NameLanguage::French;
+}
+
 QString ModeName(const std::array<SpelledNote, 7>& notes) {
     const std::string pattern = StepPatternOf(notes);
     if (pattern.empty()) return {};
-    return Text(NamesOf(pattern, kShownNames).primary);
+    return Text(NamesOf(pattern, ShownNameLanguage()).primary);
 }
 
 QString ModeNameLine(const std::array<SpelledNote, 7>& notes) {
     const std::string pattern = StepPatternOf(notes);
     if (pattern.empty()) return {};
-    const ModeNaming naming = NamesOf(pattern, kShownNames);
+    const ModeNaming naming = NamesOf(pattern, ShownNameLanguage());
     QString line = Text(naming.primary);
     if (!naming.others.empty()) {
         QStringList others;

@@ -1,5 +1,5 @@
-// How the window names a mode: in the language of its texts (French for now), its first common
-// name or else its systematic one, and one line for tooltips and screen readers.
+// How the window names a mode: in the language this run speaks, its first common name or else
+// its systematic one, and one line for tooltips and screen readers.
 #pragma once
 
 #include <QString>
@@ -10,8 +10,8 @@
 
 namespace armilo::ui {
 
-// The language of the mode names the window shows: that of its own texts.
-inline constexpr NameLanguage kShownNames = NameLanguage::French;
+// The language of the mode names the window shows: the one the window speaks (RunningLanguage).
+NameLanguage ShownNameLanguage();
 
 // « mineur harmonique »; empty when the seven notes make no mode.
 QString ModeName(const std::array<SpelledNote, 7>& notes);

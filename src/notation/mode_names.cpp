@@ -22,86 +22,85 @@ struct CommonNames {
     Names english;
 };
 
-// The modes that references name, by step pattern. English names as the sources write them
-// (with ♭ ♯ ♮ for b # and "natural"); French names are the usual French terms for the same
-// modes, and word for word translations where French has none of its own. Each row's comment
-// gives its sources:
+// The modes that references name, by step pattern. English names as the sources write them,
+// with ♭ ♯ ♮ for b # and "natural"; French names are the usual French terms for the same modes,
+// and word for word translations where French has none of its own. Each row's comment gives
+// the names each library writes for the mode, and the article for the names it adds:
 //   T  the tonal library's scale dictionary, packages/scale-type/data.ts (its seven-note
 //      scales: every one is here);
 //   M  the mingus library's scales module, mingus/core/scales.py;
-//   W  the English Wikipedia article named, for the modes of the harmonic, melodic, double
-//      harmonic, Hungarian and Neapolitan scales that neither library names.
-// The church modes keep the names of the diatonic modes (T, M).
+//   W  the English Wikipedia article named: the names of the modes of the harmonic, melodic,
+//      double harmonic, Hungarian and Neapolitan scales that neither library gives.
 constexpr auto kCommonNames = std::to_array<CommonNames>({
-    // T, M
+    // T major, ionian; M ionian
     {"1101110", {"majeur", "ionien"}, {"major", "ionian"}},
-    // T, M
+    // T dorian; M dorian
     {"1011101", {"dorien"}, {"dorian"}},
-    // T, M
+    // T phrygian; M phrygian
     {"0111011", {"phrygien"}, {"phrygian"}},
-    // T, M
+    // T lydian; M lydian
     {"1110110", {"lydien"}, {"lydian"}},
-    // T, M
+    // T mixolydian, dominant; M mixolydian
     {"1101101", {"mixolydien"}, {"mixolydian", "dominant"}},
-    // T, M
+    // T aeolian, minor; M aeolian, natural minor
     {"1011011", {"mineur naturel", "éolien", "mineur"}, {"natural minor", "aeolian", "minor"}},
-    // T, M
+    // T locrian; M locrian
     {"0110111", {"locrien"}, {"locrian"}},
-    // T, M, W "Harmonic minor scale"
+    // T harmonic minor; M harmonic minor; W "Harmonic minor scale"
     {"1011020", {"mineur harmonique"}, {"harmonic minor"}},
-    // T, W "Harmonic minor scale"
+    // T locrian 6, locrian natural 6, locrian sharp 6; W "Harmonic minor scale"
     {"0110201", {"locrien ♮6", "locrien ♯6"}, {"locrian ♮6", "locrian ♯6"}},
-    // T, W "Harmonic minor scale"
+    // T major augmented, major #5, ionian augmented, ionian #5; W "Harmonic minor scale"
     {"1102010",
      {"ionien augmenté", "majeur augmenté", "ionien ♯5", "majeur ♯5"},
      {"ionian augmented", "major augmented", "ionian ♯5", "major ♯5"}},
-    // T, W "Ukrainian Dorian scale"
+    // T romanian minor, dorian #4; W "Ukrainian Dorian scale"
     {"1020101",
      {"dorien ♯4", "mineur roumain", "dorien ukrainien"},
      {"dorian ♯4", "romanian minor", "ukrainian dorian"}},
-    // T, W "Phrygian dominant scale"
+    // T phrygian dominant, spanish, phrygian major; W "Phrygian dominant scale"
     {"0201011",
      {"phrygien dominant", "phrygien majeur", "espagnol"},
      {"phrygian dominant", "phrygian major", "spanish"}},
-    // T, W "Harmonic minor scale"
+    // T lydian #9; W "Harmonic minor scale"
     {"2010110", {"lydien ♯2", "lydien ♯9"}, {"lydian ♯2", "lydian ♯9"}},
-    // T, W "Harmonic minor scale"
+    // T ultralocrian, superlocrian bb7, superlocrian diminished; W "Harmonic minor scale"
     {"0101102",
      {"ultralocrien", "super-locrien 𝄫7", "super-locrien diminué"},
      {"ultralocrian", "superlocrian 𝄫7", "superlocrian diminished"}},
-    // T, M, W "Jazz minor scale"
+    // T melodic minor; M melodic minor, Bachian; W "Jazz minor scale"
     {"1011110",
      {"mineur mélodique", "mineur jazz", "bachien"},
      {"melodic minor", "jazz minor", "bachian"}},
-    // T, W "Jazz minor scale"
+    // T dorian b2, phrygian #6, melodic minor second mode; W "Jazz minor scale"
     {"0111101",
      {"dorien ♭2", "phrygien ♮6", "phrygien ♯6"},
      {"dorian ♭2", "phrygian ♮6", "phrygian ♯6"}},
-    // T, W "Jazz minor scale"
+    // T lydian augmented; W "Jazz minor scale"
     {"1111010", {"lydien augmenté", "lydien ♯5"}, {"lydian augmented", "lydian ♯5"}},
-    // T, W "Acoustic scale"
+    // T lydian dominant, lydian b7, overtone; W "Acoustic scale"
     {"1110101",
      {"lydien dominant", "acoustique", "mixolydien ♯4"},
      {"lydian dominant", "overtone", "acoustic", "mixolydian ♯4"}},
-    // T, W "Jazz minor scale"
+    // T mixolydian b6, melodic minor fifth mode, hindu; W "Jazz minor scale"
     {"1101011",
      {"mixolydien ♭6", "hindou", "éolien dominant"},
      {"mixolydian ♭6", "hindu", "aeolian dominant"}},
-    // T, W "Jazz minor scale"
+    // T locrian #2, half-diminished, aeolian b5; W "Jazz minor scale"
     {"1010111",
      {"locrien ♮2", "locrien ♯2", "demi-diminué"},
      {"locrian ♯2", "locrian ♮2", "half-diminished", "aeolian ♭5"}},
-    // T, W "Altered scale"
+    // T altered, super locrian, diminished whole tone, pomeroy; W "Altered scale"
     {"0101111",
      {"super-locrien", "altéré", "par tons diminué"},
      {"altered", "super locrian", "diminished whole tone", "pomeroy"}},
-    // T, M, W "Harmonic major scale"
+    // T harmonic major; M harmonic major; W "Harmonic major scale"
     {"1101020", {"majeur harmonique"}, {"harmonic major"}},
     // W "Harmonic major scale"
     {"1010201", {"dorien ♭5"}, {"dorian ♭5"}},
     // W "Harmonic major scale"
     {"0102011", {"phrygien ♭4"}, {"phrygian ♭4"}},
-    // T, W "Harmonic major scale"
+    // T lydian diminished; W "Harmonic major scale"
     {"1020110",
      {"lydien diminué", "lydien ♭3", "mineur mélodique ♯4"},
      {"lydian diminished", "lydian ♭3", "melodic minor ♯4"}},
@@ -111,7 +110,7 @@ constexpr auto kCommonNames = std::to_array<CommonNames>({
     {"2011010", {"lydien augmenté ♯2"}, {"lydian augmented ♯2"}},
     // W "Harmonic major scale"
     {"0110102", {"locrien 𝄫7"}, {"locrian 𝄫7"}},
-    // T, W "Double harmonic scale"
+    // T double harmonic major, gypsy; W "Double harmonic scale"
     {"0201020",
      {"double harmonique", "majeur double harmonique", "tzigane", "byzantin"},
      {"double harmonic major", "double harmonic", "gypsy", "byzantine"}},
@@ -119,17 +118,17 @@ constexpr auto kCommonNames = std::to_array<CommonNames>({
     {"2010200", {"lydien ♯2 ♯6"}, {"lydian ♯2 ♯6"}},
     // W "Double harmonic scale"
     {"0102002", {"ultraphrygien"}, {"ultraphrygian"}},
-    // T, W "Hungarian minor scale"
+    // T hungarian minor; W "Hungarian minor scale"
     {"1020020",
      {"mineur hongrois", "mineur double harmonique"},
      {"hungarian minor", "double harmonic minor", "gypsy minor"}},
-    // T, W "Double harmonic scale"
+    // T oriental; W "Double harmonic scale"
     {"0200201", {"oriental"}, {"oriental"}},
     // W "Double harmonic scale"
     {"2002010", {"ionien ♯2 ♯5"}, {"ionian ♯2 ♯5"}},
     // W "Double harmonic scale"
     {"0020102", {"locrien 𝄫3 𝄫7"}, {"locrian 𝄫3 𝄫7"}},
-    // T, W "Hungarian major scale"
+    // T hungarian major; W "Hungarian major scale"
     {"2010101", {"majeur hongrois"}, {"hungarian major"}},
     // W "Hungarian major scale"
     {"0101012", {"ultralocrien 𝄫6"}, {"ultralocrian 𝄫6"}},
@@ -143,7 +142,7 @@ constexpr auto kCommonNames = std::to_array<CommonNames>({
     {"0120101", {"dorien ukrainien ♭2", "dorien ♭2 ♯4"}, {"ukrainian dorian ♭2", "dorian ♭2 ♯4"}},
     // W "Hungarian major scale"
     {"1201010", {"lydien augmenté ♯3"}, {"lydian augmented ♯3"}},
-    // T, M, W "Neapolitan scale"
+    // T balinese; M minor Neapolitan; W "Neapolitan scale"
     {"0111020",
      {"mineur napolitain", "balinais"},
      {"neapolitan minor", "minor neapolitan", "balinese"}},
@@ -159,17 +158,17 @@ constexpr auto kCommonNames = std::to_array<CommonNames>({
     {"2001110", {"ionien ♯2"}, {"ionian ♯2"}},
     // W "Neapolitan scale"
     {"0011102", {"ultralocrien 𝄫3"}, {"ultralocrian 𝄫3"}},
-    // T (spelled neopolitan), W "Neapolitan scale"
+    // T neopolitan major; W "Neapolitan scale"
     {"0111110", {"majeur napolitain"}, {"neapolitan major"}},
-    // T, W "Neapolitan scale"
+    // T leading whole tone; W "Neapolitan scale"
     {"1111100",
      {"par tons avec sensible", "lydien augmenté ♯6"},
      {"leading whole tone", "lydian augmented ♯6"}},
     // W "Neapolitan scale"
     {"1111001", {"lydien augmenté dominant"}, {"lydian augmented dominant"}},
-    // T, W "Neapolitan scale"
+    // T lydian minor; W "Neapolitan scale"
     {"1110011", {"lydien mineur", "lydien dominant ♭6"}, {"lydian minor", "lydian dominant ♭6"}},
-    // T, W "Neapolitan scale"
+    // T locrian major, arabian; W "Neapolitan scale"
     {"1100111", {"locrien majeur", "arabe"}, {"major locrian", "locrian major", "arabian"}},
     // W "Neapolitan scale"
     {"1001111",
@@ -177,17 +176,17 @@ constexpr auto kCommonNames = std::to_array<CommonNames>({
      {"altered dominant ♮2", "half-diminished ♭4"}},
     // W "Neapolitan scale"
     {"0011111", {"dominant altéré 𝄫3"}, {"altered dominant 𝄫3"}},
-    // T
+    // T double harmonic lydian
     {"0210020", {"lydien double harmonique"}, {"double harmonic lydian"}},
-    // T
+    // T augmented heptatonic
     {"2001020", {"heptatonique augmentée"}, {"augmented heptatonic"}},
-    // T
+    // T flamenco
     {"0101021", {"flamenco"}, {"flamenco"}},
-    // T
+    // T todi raga
     {"0120020", {"raga todi"}, {"todi raga"}},
-    // T
+    // T persian
     {"0200120", {"persan"}, {"persian"}},
-    // T
+    // T enigmatic
     {"0211100", {"énigmatique"}, {"enigmatic"}},
 });
 

@@ -337,6 +337,10 @@ The same calculation as text: armilo-cli --help
         <translation>Nothing to add: </translation>
     </message>
     <message>
+        <source>Lignes sans notes : </source>
+        <translation>Rows without notes: </translation>
+    </message>
+    <message>
         <source>Un</source>
         <translation>One</translation>
     </message>

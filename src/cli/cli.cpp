@@ -210,6 +210,11 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
                                     << " n'a rien ajouté : " << reason
                                     << (reason == kNoSummaryYet ? " (voir --summary)" : "") << '\n';
                             }
+                        } else if (!lastBlock.modes.front().spelled) {
+                            err << kProgram << ": remarque : --table "
+                                << Families()[static_cast<std::size_t>(action.family)].name
+                                << " a ajouté des lignes sans notes : " << kScaleAfterSummary
+                                << " (voir --summary)\n";
                         }
                         if (request.chords) {
                             PrintChords(out, err, lastBlock.modes, request, headerShown);

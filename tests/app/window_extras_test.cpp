@@ -266,6 +266,16 @@ void WindowExtrasTest::modeTableBeforeAnySummaryExplainsItself() {
     click("Bdiaton1");
     QCOMPARE(control<ReportList>("ListView1")->rowCount(), 15);
     QVERIFY(!QToolTip::isVisible());
+
+    // A scale chosen since: its rows come, with no notes, and the hint says why.
+    ShowSheet(*control<QTabWidget>("PCgamma"), 2);
+    Pick(*control<RadioGroup>("RGmelo"), 0);
+    click("Bdiaton3");
+    QCOMPARE(control<ReportList>("ListView1")->rowCount(), 30);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QString("Lignes sans notes : la gamme de cette famille a été "
+                                       "choisie après le dernier « 4: Afficher les gammes »"));
+    QToolTip::hideText();
 }
 
 void WindowExtrasTest::commandLine_data() {

@@ -383,6 +383,8 @@ const Example kExamples[] = {
      0,
      "",
      kNoSummaryNote +
+         "armilo-cli: remarque : --table tonale a ajouté des lignes sans notes : la gamme de cette "
+         "famille a été choisie après le dernier « 4: Afficher les gammes » (voir --summary)\n"
          "armilo-cli: remarque : --chords : le mode I n'a pas de notes au dernier « 4: Afficher "
          "les gammes » : pas d'accords\n"},
 };

@@ -385,17 +385,19 @@ void TGammes::showModeTable(int family) {
     // The core throws before it yields any row, so a failed click appends nothing.
     std::vector<armilo::SpelledMode> modes = session_.pressModes(family);
     const std::vector<armilo::ReportRow> rows = armilo::ModeRows(modes);
+    // The click rightly appends nothing, or rows without notes, but the user should learn why,
+    // in the words armilo-cli's note uses.
+    QPushButton* button = this->*Tables::kFamilies[static_cast<std::size_t>(family)].button.member;
+    const auto remark = [button](const QString& text) {
+        QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())), text, button);
+    };
     if (rows.empty()) {
-        // The click rightly appends nothing, but the user should learn why, in the words
-        // armilo-cli's note uses.
-        QPushButton* button =
-            this->*Tables::kFamilies[static_cast<std::size_t>(family)].button.member;
         const std::string_view reason = armilo::EmptyTableReason(state_, family);
-        if (!reason.empty())
-            QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())),
-                               tr("Rien à ajouter : ") + Text(reason), button);
+        if (!reason.empty()) remark(tr("Rien à ajouter : ") + Text(reason));
         return;
     }
+    if (!modes.front().spelled)
+        remark(tr("Lignes sans notes : ") + Text(armilo::kScaleAfterSummary));
     QList<QStringList> subItems;
     subItems.reserve(static_cast<qsizetype>(rows.size()));
     for (const armilo::ReportRow& row : rows) subItems.push_back(Texts(row));

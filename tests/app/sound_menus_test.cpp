@@ -135,6 +135,18 @@ void SoundMenusTest::summaryBoxOffersTheScaleOnceItHoldsASummaryLine() {
                                            QStringLiteral("Voir la gamme"), "|"}) +
                                   standardTexts);
     });
+    // Shift+F10 opens the same menu from the keyboard, as the Menu key does.
+    QStringList byKey;
+    QTimer::singleShot(0, box(1), [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            byKey = Texts(menu);
+            menu->close();
+        }
+    });
+    box(1)->setFocus();
+    QTest::keyClick(box(1), Qt::Key_F10, Qt::ShiftModifier);
+    QCOMPARE(byKey.mid(0, 2),
+             QStringList({QStringLiteral("Écouter la gamme"), QStringLiteral("Voir la gamme")}));
     // A box the summary did not write, and a box typed into, hold no scale to hear.
     WithContextMenu(box(2), [&](QMenu* menu) { QCOMPARE(Texts(menu), standardTexts); });
     box(1)->setText(QStringLiteral("Tonice  n° 01 .00. ( I )  C D E F G"));

@@ -1,5 +1,6 @@
 #include "sound/sound_control.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 #include "commands/summary.h"
@@ -61,6 +62,7 @@ void SoundControl::play(const std::vector<sound::ModePitches>& modes) {
 
 void SoundControl::playNotes(std::vector<sound::TimedNote> notes) {
     if (notes.empty()) return;
+    asker_ = QApplication::activeWindow();
     if (!player_) {
         sound::Player::Listener listener;
         listener.started = [this] {
@@ -91,7 +93,11 @@ void SoundControl::showError(const QString& message) {
     // Plays asked for while the box is up fail for the same reason: one box is enough.
     if (errorShowing_) return;
     errorShowing_ = true;
-    ShowErrorBox(window_, message);
+    // Over the window the play was asked from, which gets the focus back once the box closes
+    // (a window manager would give it to the box's parent, the main window by default).
+    const QPointer<QWidget> asker = asker_ != nullptr ? asker_.data() : window_;
+    ShowErrorBox(asker, message);
+    if (asker != nullptr && asker->isVisible()) asker->activateWindow();
     errorShowing_ = false;
 }
 

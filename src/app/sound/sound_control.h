@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -58,6 +59,7 @@ class SoundControl : public QObject {
     void showError(const QString& message);
 
     QWidget* window_;
+    QPointer<QWidget> asker_;  // the window the last play was asked from: its error box's parent
     ReportList* list_;
     bool errorShowing_ = false;
     std::mutex hookMutex_;

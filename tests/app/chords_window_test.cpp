@@ -5,15 +5,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 #include <sstream>
 
 #include "chords/chords_window.h"
 #include "cli.h"
+#include "mode_view/mode_view.h"
 #include "notation/note_names.h"
 #include "program/french_translations.h"
 #include "report_list/report_list.h"
@@ -24,6 +27,7 @@
 #include "window_fixture.h"
 
 using armilo::ui::ChordsWindow;
+using armilo::ui::ModeView;
 using armilo::ui::RadioGroup;
 using armilo::ui::ReportList;
 using namespace armilo::ui_test;
@@ -87,13 +91,18 @@ class ChordsWindowTest : public QObject, public WindowFixture {
   private slots:
     void initTestCase() { InstallFrenchTranslations(*qApp); }
     void init() { QVERIFY(openWindow()); }
-    void cleanup() { closeWindow(); }
+    void cleanup() {
+        closeWindow();
+        qunsetenv("ARMILO_SOUNDFONT");
+    }
     void listIsWhatTheCliPrintsForTheSameClicks_data();
     void listIsWhatTheCliPrintsForTheSameClicks();
     void entryOnModeRowsOnlyAndTheWindowMadeOnFirstUse();
     void aClickPlaysTheChordItsCellBelongsTo();
     void copyGivesTheListAsTsvAndHtml();
     void assistiveToolsReadATable();
+    void aWindowOfItsOwnThatClosesByKeyOrButton();
+    void everyWindowOpensAndPlaysByAccessibleActions();
 
   private:
     template <typename T>
@@ -287,6 +296,95 @@ void ChordsWindowTest::assistiveToolsReadATable() {
     QCOMPARE(cells->columnDescription(3), QStringLiteral("nom de la triade"));
     QCOMPARE(cells->cellAt(6, 3)->text(QAccessible::Name),
              QStringLiteral("tierce diminuée, quinte diminuée"));
+}
+
+void ChordsWindowTest::aWindowOfItsOwnThatClosesByKeyOrButton() {
+    clicks("D", "I", "02 -2..");
+    ChordsWindow* chords = openChords(0);
+    QVERIFY(chords != nullptr);
+    // The mode, its family and scale as the summary box names them, then its notes.
+    QCOMPARE(chords->heading(),
+             QStringLiteral("Mode I de Tonale 02 -2.. : ré mi♭ fa♯ sol la si do♯"));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(chords);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), kTitle);
+    QVERIFY(QTest::qWaitForWindowActive(chords));
+    QTest::keyClick(chords->table(), Qt::Key_Escape);
+    QVERIFY(!chords->isVisible());
+    QCOMPARE(openChords(0), chords);
+    QVERIFY(chords->isVisible());
+    auto* close = chords->findChild<QPushButton*>(QStringLiteral("chordsClose"));
+    QVERIFY(close != nullptr);
+    QCOMPARE(close->text(), QStringLiteral("Fermer"));
+    QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(!chords->isVisible());
+}
+
+// A screen reader's road, with no sound to be had: the report's cells open the mode view and the
+// chords window by their actions, and a chord's « Écouter » plays it; the box that says there is
+// no sound comes over the window that played, which has the focus again once it is answered.
+void ChordsWindowTest::everyWindowOpensAndPlaysByAccessibleActions() {
+    qputenv("ARMILO_SOUNDFONT", QDir(QDir::tempPath()).filePath("armilo-none.sf2").toLocal8Bit());
+    clicks("D", "I", "02 -2..");
+    QAccessibleTableInterface* report =
+        QAccessible::queryAccessibleInterface(list())->tableInterface();
+    const auto actionsOf = [](QAccessibleInterface* cell) {
+        return cell->actionInterface() != nullptr ? cell->actionInterface()->actionNames()
+                                                  : QStringList();
+    };
+    // A mode's row offers its menu's entries; the closing row has no mode to offer.
+    for (int row : {4, 5}) {
+        const QStringList names = actionsOf(report->cellAt(row, 3));
+        for (const char* entry :
+             {"Voir ce mode", "Écouter ce mode", "Accords de ce mode", "Chercher une gamme…"})
+            QVERIFY2(names.contains(QString::fromUtf8(entry)), qPrintable(names.join(',')));
+    }
+    QVERIFY(!actionsOf(report->cellAt(14, 3)).contains(QStringLiteral("Voir ce mode")));
+    // An entry the menu offers disabled is no action: nothing is selected to copy.
+    QVERIFY(!actionsOf(report->cellAt(4, 3)).contains(QStringLiteral("Copier")));
+
+    QList<QWidget*> boxParents;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        boxParents << box->parentWidget();
+        box->accept();
+    });
+    answer.start(10);
+
+    report->cellAt(4, 3)->actionInterface()->doAction(kEntry);
+    QTRY_VERIFY(chordsWindow() != nullptr && chordsWindow()->isVisible());
+    QCOMPARE(chordsWindow()->table()->item(0, 1)->text(), QStringLiteral("fa♯ m"));
+    QTRY_COMPARE(QApplication::activeWindow(), chordsWindow());
+    QAccessibleInterface* chord = QAccessible::queryAccessibleInterface(chordsWindow()->table())
+                                      ->tableInterface()
+                                      ->cellAt(6, 1);
+    QCOMPARE(actionsOf(chord), QStringList{QStringLiteral("Écouter")});
+    chord->actionInterface()->doAction(QStringLiteral("Écouter"));
+    QTRY_COMPARE(boxParents.size(), 1);
+    QCOMPARE(boxParents.last(), chordsWindow());
+    QCOMPARE(chordsWindow()->table()->currentRow(), 6);
+    QTRY_COMPARE(QApplication::activeWindow(), chordsWindow());
+
+    report->cellAt(8, 3)->actionInterface()->doAction(QStringLiteral("Voir ce mode"));
+    ModeView* view = nullptr;
+    QTRY_VERIFY((view = window_->findChild<ModeView*>()) != nullptr && view->isVisible());
+    QCOMPARE(view->mode().name, std::string("V"));
+    QTRY_COMPARE(QApplication::activeWindow(), view);
+    const QRectF head = view->staff()->currentLayout().heads[0];
+    QTest::mouseClick(view->staff(), Qt::LeftButton, {}, head.center().toPoint());
+    QTRY_COMPARE(boxParents.size(), 2);
+    QCOMPARE(boxParents.last(), view);
+    QTRY_COMPARE(QApplication::activeWindow(), view);
+
+    // From the main window, the box is the main window's.
+    window_->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), window_.get());
+    report->cellAt(0, 3)->actionInterface()->doAction(QStringLiteral("Écouter ce mode"));
+    QTRY_COMPARE(boxParents.size(), 3);
+    QCOMPARE(boxParents.last(), window_.get());
+    qunsetenv("ARMILO_SOUNDFONT");
 }
 
 QTEST_MAIN(ChordsWindowTest)

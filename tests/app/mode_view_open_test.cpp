@@ -87,6 +87,10 @@ void ModeViewOpenTest::reportRowsOpenTheirMode() {
     list()->setCurrentRow(9);
     QTest::keyClick(list(), Qt::Key_Return);
     QCOMPARE(shown->mode(), modes[4]);
+    // The keypad's Enter is Return.
+    list()->setCurrentRow(12);
+    QTest::keyClick(list(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(shown->mode(), modes[6]);
     QCOMPARE(window_->findChildren<ModeView*>().size(), 1);
 }
 
@@ -116,6 +120,10 @@ void ModeViewOpenTest::summaryBoxOpensItsScale() {
     // Two of its notes sound alike: they make no mode, and the title names none.
     QCOMPARE(shown->windowTitle(), QStringLiteral("Tonale n° 02, mode III sur do♯𝄪𝄪"));
     QCOMPARE(shown->subject().modes.size(), 1u);
+    // Each key as the notes are written, from octave 4: C with five sharps sounds as F4 (65).
+    std::vector<int> keys;
+    for (const auto& mark : shown->keyboard()->marks()) keys.push_back(mark.midi);
+    QCOMPARE(keys, (std::vector<int>{65, 66, 67, 67, 68, 69, 71, 77}));
 }
 
 void ModeViewOpenTest::missingFontNamesThePackage() {

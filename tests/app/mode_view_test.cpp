@@ -2,6 +2,7 @@
 // hard cases, checked in pixels against the core's staff steps, signs and MIDI numbers, and the
 // SVG export read back.
 #include <QDir>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -200,6 +201,35 @@ void ModeViewTest::staffAndKeyboardDrawTheCoresNotes() {
             QVERIFY2(
                 GlyphsIn(staffImage, glyphs) == armilo::AccidentalGlyphCount(placed[i].note.signs),
                 qPrintable(at));
+            // Just right of the head, the lines crossed are the staff's five and the note's
+            // ledger lines, above or below.
+            const int beside =
+                static_cast<int>((layout.heads[i].right() + 0.2 * layout.space) * ratio);
+            const armilo::LedgerLines ledgers = armilo::LedgerLinesOf(armilo::StaffStep(placed[i]));
+            int crossed = 0;
+            bool onLine = false;
+            for (int y = 0; y < static_cast<int>(layout.nameTop * ratio); ++y) {
+                const bool drawn = qGray(staffImage.pixel(beside, y)) < 200;
+                if (drawn && !onLine) ++crossed;
+                onLine = drawn;
+            }
+            QVERIFY2(crossed == 5 + ledgers.above + ledgers.below,
+                     qPrintable(at + QStringLiteral(": %1 lines").arg(crossed)));
+        }
+
+        // A click on a note's head, its name or its formula plays that note.
+        const auto heard = armilo::sound::ModeNotes(mode.notes);
+        QVERIFY(heard.has_value());
+        QSignalSpy played(&view, &ModeView::notePlayed);
+        for (std::size_t i = 0; i < 8; ++i) {
+            const QRectF head = layout.heads[i];
+            for (double y : {head.center().y(), layout.nameTop + layout.rowHeight / 2,
+                             layout.formulaTop + layout.rowHeight / 2}) {
+                QTest::mouseClick(view.staff(), Qt::LeftButton, {},
+                                  QPointF(head.center().x() + head.width() / 4, y).toPoint());
+                QVERIFY2(played.size() == 1 && played.takeFirst().at(0).toInt() == (*heard)[i],
+                         qPrintable(found.what + QStringLiteral(", note %1").arg(i + 1)));
+            }
         }
 
         // The marked keys are the eight pitches the core gives, and no other.
@@ -307,15 +337,29 @@ void ModeViewTest::imagesAreWrittenWholeAtTwiceTheScreensResolution() {
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QTemporaryDir folder;
     const QString png = folder.filePath(QStringLiteral("mode.png"));
-    const QString svg = folder.filePath(QStringLiteral("mode.svg"));
     QCOMPARE(view.saveImage(png), std::nullopt);
-    QCOMPARE(view.saveImage(svg), std::nullopt);
     const QImage written(png);
     const double ratio = 2 * view.devicePixelRatioF();
     QCOMPARE(written.size(), (QSizeF(view.picture()->size()) * ratio).toSize());
-    QFile svgFile(svg);
-    QVERIFY(svgFile.open(QIODevice::ReadOnly));
-    QVERIFY(svgFile.readAll().contains("<svg"));
+    // The suffix, in either case, says which bytes are written; the SVG names its mode.
+    const struct {
+        const char* name;
+        bool svg;
+    } suffixes[] = {{"a.svg", true}, {"b.SVG", true}, {"c.Svg", true}, {"d.PNG", false}};
+    for (const auto& row : suffixes) {
+        const QString path = folder.filePath(QString::fromLatin1(row.name));
+        QCOMPARE(view.saveImage(path), std::nullopt);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY2(bytes.startsWith("\x89PNG") != row.svg, row.name);
+        if (row.svg) {
+            QVERIFY2(bytes.contains("<svg"), row.name);
+            // The heading drawn above the staff (its note name may come as a run of its own).
+            const QString family = view.heading().section(QStringLiteral(" sur "), 0, 0);
+            QVERIFY2(QString::fromUtf8(bytes).contains(QLatin1Char('>') + family), row.name);
+        }
+    }
     // A folder in the way: a French message naming it, and the folder left as it was.
     const QString taken = folder.filePath(QStringLiteral("taken.png"));
     QVERIFY(QDir().mkdir(taken));
@@ -334,8 +378,12 @@ void ModeViewTest::namesToggleAndAreRemembered() {
         QCOMPARE(view.keyboard()->marks().front().label, QStringLiteral("do♯𝄪𝄪"));
         view.setLetterNames(true);
         QCOMPARE(view.keyboard()->marks().front().label, QStringLiteral("C♯𝄪𝄪"));
-        // Spoken names stay French whatever is shown.
-        QCOMPARE(view.keyboard()->marks().front().spoken, QStringLiteral("do quintuple dièse"));
+        // Spoken names stay French whatever is shown, with their octave: the first note and
+        // the last are told apart.
+        QCOMPARE(view.keyboard()->marks().front().spoken, QStringLiteral("do quintuple dièse 4"));
+        QCOMPARE(view.keyboard()->marks().back().spoken, QStringLiteral("do quintuple dièse 5"));
+        QCOMPARE(view.keyboard()->keyName(view.keyboard()->marks().back().midi),
+                 QStringLiteral("do quintuple dièse 5"));
     }
     ModeView later(nullptr, nullptr);
     later.showSubject(modes[0].subject);
@@ -360,16 +408,34 @@ void ModeViewTest::stepsThroughTheBlockAndNamesWhatItShows() {
     };
     QCOMPARE(view.accessibleDescription(), spoken(modes[static_cast<std::size_t>(first)]));
     QVERIFY(view.windowTitle().startsWith(QStringLiteral("Essai, mode ")));
+    // The buttons that step are offered where there is a mode to step to.
+    QPushButton* previous = nullptr;
+    QPushButton* following = nullptr;
+    for (QPushButton* button : view.findChildren<QPushButton*>()) {
+        if (button->text().contains(QStringLiteral("précédent"))) previous = button;
+        if (button->text().contains(QStringLiteral("suivant"))) following = button;
+    }
+    QVERIFY(previous != nullptr && following != nullptr);
+    for (int index : {0, 3, 6}) {
+        view.showSubject({block.subject.heading, block.subject.modes, index});
+        QCOMPARE(previous->isEnabled(), index > 0);
+        QCOMPARE(following->isEnabled(), index < 6);
+    }
+    view.showSubject(block.subject);
     QTest::keyClick(&view, Qt::Key_Right);
     const int next = std::min(first + 1, 6);
     QCOMPARE(view.subject().index, next);
     QCOMPARE(view.accessibleDescription(), spoken(modes[static_cast<std::size_t>(next)]));
-    QCOMPARE(view.windowTitle(),
-             QStringLiteral("Essai, mode %1 sur %2 : %3")
-                 .arg(QString::fromStdString(modes[static_cast<std::size_t>(next)].name),
-                      QString::fromStdString(
-                          armilo::FrenchName(modes[static_cast<std::size_t>(next)].notes[0])),
-                      armilo::ui::ModeName(modes[static_cast<std::size_t>(next)].notes)));
+    const QString named =
+        QStringLiteral("Essai, mode %1 sur %2 : %3")
+            .arg(QString::fromStdString(modes[static_cast<std::size_t>(next)].name),
+                 QString::fromStdString(
+                     armilo::FrenchName(modes[static_cast<std::size_t>(next)].notes[0])),
+                 armilo::ui::ModeName(modes[static_cast<std::size_t>(next)].notes));
+    QCOMPARE(view.windowTitle(), named);
+    // The image is offered under the mode's name, not a name of every mode.
+    QCOMPARE(view.imageName(), QString(named).replace(QLatin1Char('/'), QLatin1Char('-')) +
+                                   QStringLiteral(".png"));
     // The score export takes the mode on show, not the block's first.
     const armilo::ScoreBlock score = view.scoreBlock();
     QCOMPARE(score.heading, block.subject.heading.toStdString());

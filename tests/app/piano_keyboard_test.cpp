@@ -62,7 +62,12 @@ void PianoKeyboardTest::marksWidenTheRangeAndColourExactlyTheirKeys() {
     QCOMPARE(keyboard.highest(), 95);
     QCOMPARE(keyboard.keyName(73), QStringLiteral("ré bémol, do dièse"));
     QCOMPARE(keyboard.keyName(87), QStringLiteral("ré♯"));
-    QCOMPARE(keyboard.keyName(61), QStringLiteral("do dièse 4"));
+    // A key without a mark: its natural, or the sharp of the white key below, and its octave.
+    const QStringList unmarked = {"do 4",        "do dièse 4", "ré 4",       "ré dièse 4",
+                                  "mi 4",        "fa 4",       "fa dièse 4", "sol 4",
+                                  "sol dièse 4", "la 4",       "la dièse 4", "si 4"};
+    for (int k = 0; k < 12; ++k) QCOMPARE(keyboard.keyName(60 + k), unmarked[k]);
+    QCOMPARE(keyboard.keyName(49), QStringLiteral("do dièse 3"));
     QCOMPARE(keyboard.keyDescription(73),
              QStringLiteral("touche noire, marquée : note 3 et 4 sur 5"));
     keyboard.setHighlighted(1);
@@ -102,6 +107,30 @@ void PianoKeyboardTest::arrowsAndAccessibleButtonsPressKeys() {
     QCOMPARE(clicks.count(), 2);
     QCOMPARE(clicks.at(0).at(0).toInt(), 63);
     QCOMPARE(clicks.at(1).at(0).toInt(), 71);
+    // Each key from D's: where the current key goes, and the key it presses, if any.
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int current;
+        int pressed;
+    } keys[] = {
+        {Qt::Key_Left, {}, 61, -1},
+        {Qt::Key_Right, {}, 63, -1},
+        {Qt::Key_Home, {}, 60, -1},
+        {Qt::Key_End, {}, 71, -1},
+        {Qt::Key_Space, {}, 62, 62},
+        {Qt::Key_Return, {}, 62, 62},
+        {Qt::Key_Enter, Qt::KeypadModifier, 62, 62},
+    };
+    for (const auto& row : keys) {
+        keyboard.setCurrentKey(62);
+        clicks.clear();
+        QTest::keyClick(&keyboard, row.key, row.modifiers);
+        QCOMPARE(keyboard.currentKey(), row.current);
+        QCOMPARE(clicks.isEmpty() ? -1 : clicks.first().at(0).toInt(), row.pressed);
+    }
+    keyboard.setCurrentKey(62);
+    clicks.clear();
 
     QAccessibleInterface* group = QAccessible::queryAccessibleInterface(&keyboard);
     QVERIFY(group != nullptr);
@@ -113,8 +142,8 @@ void PianoKeyboardTest::arrowsAndAccessibleButtonsPressKeys() {
     QCOMPARE(group->child(2), key);  // the same interface each time
     QVERIFY(key->rect().contains(keyboard.mapToGlobal(keyboard.keyRect(62).center().toPoint())));
     key->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(clicks.count(), 3);
-    QCOMPARE(clicks.at(2).at(0).toInt(), 62);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.at(0).at(0).toInt(), 62);
     QCOMPARE(group->focusChild(), key);
     QCOMPARE(group->child(12), nullptr);
 }

@@ -1,6 +1,7 @@
 // « Chercher une gamme… » in the real window: the results follow the typed line, and a result
 // applied from the search window leaves the form as armilo-cli's own clicks do.
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 #include <sstream>
 
@@ -61,6 +63,7 @@ class SearchWindowTest : public QObject, armilo::ui_test::WindowFixture {
     void resultsFollowTheTypedLineAndTheSwitch();
     void aModesNameFindsWhatTheCliFinds();
     void keyAndMenusOpenTheOneSearchWindow();
+    void rowsReadAsTheCliFindsAndApplyByTheirAction();
 
   private:
     SearchControl& control() const {
@@ -261,6 +264,87 @@ void SearchWindowTest::keyAndMenusOpenTheOneSearchWindow() {
     entry->trigger();
     QCOMPARE(in<QLineEdit>(search, "searchNotes")->text(), QStringLiteral("ré mi fa sol la si do"));
     QCOMPARE(window_->findChildren<SearchWindow*>().size(), 1);
+}
+
+// The rows as armilo-cli --find prints them, in the window's words: the family as its summary
+// box names it, the tonic and the notes in French, and in words for a screen reader; a result's
+// « Appliquer » action does what Return does.
+void SearchWindowTest::rowsReadAsTheCliFindsAndApplyByTheirAction() {
+    SearchWindow* search = control().open();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(search);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Chercher une gamme"));
+    auto* line = in<QLineEdit>(search, "searchNotes");
+    const QList<QToolButton*> clear = line->findChildren<QToolButton*>();
+    QCOMPARE(clear.size(), 1);
+    // Every part a reader reaches is named.
+    const std::pair<QObject*, QString> parts[] = {
+        {line, QStringLiteral("Notes cherchées")},
+        {clear.first(), QStringLiteral("Effacer les notes")},
+        {in<armilo::ui::PianoKeyboard>(search, "searchKeyboard"),
+         QStringLiteral("Clavier : une touche ajoute sa note")},
+        {in<QAbstractItemView>(search, "searchResults"), QStringLiteral("Gammes trouvées")},
+    };
+    for (const auto& [part, name] : parts)
+        QCOMPARE(QAccessible::queryAccessibleInterface(part)->text(QAccessible::Name), name);
+
+    const QString typed = QStringLiteral("mi sol#");
+    line->setText(typed);
+    std::ostringstream out, err;
+    const std::vector<std::string> args = {"--find", typed.toStdString(), "--tsv"};
+    QCOMPARE(armilo::cli::run(args, out, err), 0);
+    const QStringList lines =
+        QString::fromStdString(out.str()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    auto* view = in<QAbstractItemView>(search, "searchResults");
+    const QAbstractItemModel* model = view->model();
+    QCOMPARE(model->rowCount(), lines.size());
+    const QMap<QString, QString> families = {
+        {"tonice", "Tonice"}, {"tonale", "Tonale"},   {"melode", "Mélode"},  {"median", "Médiane"},
+        {"domine", "Domine"}, {"harmone", "Harmone"}, {"sensive", "Sensive"}};
+    const QMap<QChar, QString> letters = {{'C', "do"},  {'D', "ré"}, {'E', "mi"}, {'F', "fa"},
+                                          {'G', "sol"}, {'A', "la"}, {'B', "si"}};
+    const QMap<QString, std::pair<QString, QString>> signs = {{"", {"", ""}},
+                                                              {"+", {"♯", " dièse"}},
+                                                              {"-", {"♭", " bémol"}},
+                                                              {"x", {"𝄪", " double dièse"}},
+                                                              {"o", {"𝄫", " double bémol"}},
+                                                              {"^", {"♯𝄪", " triple dièse"}},
+                                                              {"*", {"♭𝄫", " triple bémol"}},
+                                                              {"+^", {"𝄪𝄪", " quadruple dièse"}},
+                                                              {"-*", {"𝄫𝄫", " quadruple bémol"}}};
+    QSet<QString> familiesSeen;
+    for (int r = 0; r < lines.size(); ++r) {
+        const QStringList cli = lines[r].split(QLatin1Char('\t'));
+        QCOMPARE(cli.size(), 11);
+        QStringList shown, spoken;
+        for (int n = 4; n < 11; ++n) {
+            const QString& note = cli[n];
+            QVERIFY2(signs.contains(note.chopped(1)), qPrintable(note));
+            const auto& [glyph, words] = signs[note.chopped(1)];
+            shown << letters[note.back()] + glyph;
+            spoken << letters[note.back()] + words;
+        }
+        const QStringList expected = {families[cli[0]], cli[1], cli[2], letters[cli[3].back()],
+                                      shown.join(' ')};
+        QStringList read;
+        for (int c : {0, 1, 2, 3, 5}) read << model->index(r, c).data().toString();
+        QCOMPARE(read, expected);
+        QCOMPARE(model->index(r, 5).data(Qt::AccessibleTextRole).toString(), spoken.join(", "));
+        familiesSeen << cli[0];
+    }
+    QVERIFY(familiesSeen.contains("melode") && familiesSeen.contains("median"));
+
+    // A reader applies a row by its cell's action, as Return does.
+    const int row = static_cast<int>(lines.size()) - 1;
+    const armilo::ScalePlacement last = *search->results()[static_cast<std::size_t>(row)];
+    QAccessibleInterface* cell =
+        QAccessible::queryAccessibleInterface(view)->tableInterface()->cellAt(row, 1);
+    QCOMPARE(cell->text(QAccessible::Name), lines[row].split('\t')[1]);
+    QVERIFY(cell->actionInterface() != nullptr);
+    QCOMPARE(cell->actionInterface()->actionNames(), QStringList{QStringLiteral("Appliquer")});
+    cell->actionInterface()->doAction(QStringLiteral("Appliquer"));
+    QTRY_COMPARE(boxes(), CliBoxes(ClicksOf(last)));
+    QCOMPARE(view->currentIndex().row(), row);
 }
 
 QTEST_MAIN(SearchWindowTest)

@@ -267,6 +267,16 @@ TEST(ChordSound, PitchesGoUpFromTheRootInOctaveFour) {
         const Chord& seventh = chords[static_cast<std::size_t>(row.degree - 1)].seventh;
         EXPECT_EQ(ChordPitches(seventh), row.seventh) << ChordAsciiSymbol(seventh);
     }
+    // On every root letter the octave rises at the first letter past B: the sevenths of C major.
+    const std::vector<std::vector<int>> major = {
+        {60, 64, 67, 71}, {62, 65, 69, 72}, {64, 67, 71, 74}, {65, 69, 72, 76},
+        {67, 71, 74, 77}, {69, 72, 76, 79}, {71, 74, 77, 81}};
+    const auto chords = ModeChords(SpellDegrees("1101110", 1, 1));
+    for (std::size_t d = 0; d < 7; ++d) {
+        EXPECT_EQ(ChordPitches(chords[d].seventh), major[d]) << "degree " << d + 1;
+        const std::vector<int> triad(major[d].begin(), major[d].begin() + 3);
+        EXPECT_EQ(ChordPitches(chords[d].triad), triad) << "degree " << d + 1;
+    }
     const std::vector<int> pitches = {60, 64, 67};
     const std::vector<TimedNote> expected = {
         {60, 0, 960},    {64, 0, 960},    {67, 0, 960},  // together for two quarters

@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <string>
@@ -14,14 +17,20 @@
 #include "notation/note_names.h"
 #include "report_list/report_list.h"
 #include "shared/context_menus.h"
+#include "shared/family_title.h"
 #include "shared/mode_name_text.h"
 #include "sound/chord_sound.h"
 #include "sound/sound_control.h"
+#include "widgets/screen_fit.h"
+#include "widgets/table_accessible.h"
+#include "widgets/window_accessible.h"
 
 namespace armilo::ui {
 namespace {
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+const QString kListen = QStringLiteral("Écouter");
 
 // The list's columns: the degree and the triad's three, then the seventh chord's three.
 constexpr int kFirstSeventhColumn = 4;
@@ -47,12 +56,35 @@ ChordsWindow::ChordsWindow(QWidget* window, SoundControl* sound)
     table_->setAccessibleName(QStringLiteral("Accords de ce mode"));
     table_->installEventFilter(this);
     heading_->setBuddy(table_);
+    heading_->setWordWrap(true);
     setFocusProxy(table_);
+    ShowAsWindowToAssistiveTools(this);
     connect(table_, &QTableWidget::cellClicked, this, &ChordsWindow::playAt);
+    // A screen reader plays a chord as a click does.
+    SetCellActions(table_, {[this](const QModelIndex& index) {
+                                return sequenceAt(index.row(), index.column()).empty()
+                                           ? QStringList()
+                                           : QStringList{kListen};
+                            },
+                            [this](const QModelIndex& index, const QString&) {
+                                table_->setCurrentCell(index.row(), index.column());
+                                playAt(index.row(), index.column());
+                            }});
 
+    auto* closeButton = new QPushButton(QStringLiteral("Fermer"), this);
+    closeButton->setObjectName(QStringLiteral("chordsClose"));
+    closeButton->setToolTip(QStringLiteral("Ferme la liste (Échap)"));
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(closeButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading_);
-    layout->addWidget(table_);
+    layout->addWidget(table_, 1);
+    layout->addLayout(buttons);
 }
 
 void ChordsWindow::showMode(const SpelledMode& mode, const QString& heading) {
@@ -74,12 +106,13 @@ void ChordsWindow::showMode(const SpelledMode& mode, const QString& heading) {
     }
     table_->resizeColumnsToContents();
     table_->setCurrentCell(0, 1);
-    // The whole list in view, as far as the screen allows.
-    const int width = table_->horizontalHeader()->length() + 2 * table_->frameWidth();
+    // The whole list in view as far as the screen allows; beyond, the table scrolls.
+    const QMargins margins = layout()->contentsMargins();
+    const int width = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
+                      margins.left() + margins.right();
     const int height = table_->horizontalHeader()->height() + table_->verticalHeader()->length() +
                        2 * table_->frameWidth();
-    table_->setMinimumSize(width, height);
-    adjustSize();
+    resize(width, height + layout()->sizeHint().height() - table_->sizeHint().height());
 }
 
 QString ChordsWindow::heading() const { return heading_->text(); }
@@ -121,6 +154,11 @@ bool ChordsWindow::eventFilter(QObject* watched, QEvent* event) {
             copyList();
             return true;
         }
+        // The table would take Escape for itself.
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            close();
+            return true;
+        }
         if (key->modifiers() == Qt::NoModifier &&
             (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
              key->key() == Qt::Key_Space)) {
@@ -150,8 +188,8 @@ void ChordsControl::openForRow(int row) {
     if (const QString name = ModeName(mode.mode->notes); !name.isEmpty()) {
         heading += QStringLiteral(" (%1)").arg(name);
     }
-    if (!source.familyName.isEmpty()) {
-        heading += QStringLiteral(" de %1 %2").arg(source.familyName, source.label);
+    if (const QString family = FamilyTitle(source.family); !family.isEmpty()) {
+        heading += QStringLiteral(" de %1 %2").arg(family, source.label);
     }
     QStringList notes;
     for (const SpelledNote& note : mode.mode->notes) notes << Text(FrenchName(note));
@@ -159,6 +197,7 @@ void ChordsControl::openForRow(int row) {
     if (chordsWindow_ == nullptr) chordsWindow_ = new ChordsWindow(window_, sound_);
     chordsWindow_->showMode(*mode.mode, heading);
     chordsWindow_->show();
+    KeepOnScreen(chordsWindow_);
     chordsWindow_->raise();
     chordsWindow_->activateWindow();
 }

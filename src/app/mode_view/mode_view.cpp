@@ -1,7 +1,5 @@
 #include "mode_view/mode_view.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -10,12 +8,14 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QShortcut>
 #include <QTimer>
@@ -34,6 +34,8 @@
 #include "sound/sound_control.h"
 #include "widgets/handler_guard.h"
 #include "widgets/piano_keyboard.h"
+#include "widgets/screen_fit.h"
+#include "widgets/window_accessible.h"
 
 namespace armilo::ui {
 namespace {
@@ -127,14 +129,6 @@ std::u32string GlyphsOf(int signs) {
 
 QString NameOf(SpelledNote note, bool letters) {
     return QString::fromStdString(letters ? LetterName(note) : FrenchName(note));
-}
-
-// The view is a window of its own to assistive tools, as the main window is, not a plain pane.
-QAccessibleInterface* ModeViewAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("armilo::ui::ModeView") && object->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -331,11 +325,7 @@ void StaffPicture::mousePressEvent(QMouseEvent* event) {
 ModeView::ModeView(QWidget* owner, SoundControl* sound)
     : QWidget(owner, Qt::Window), sound_(sound) {
     setObjectName(QStringLiteral("modeView"));
-    static const bool accessible = [] {
-        QAccessible::installFactory(ModeViewAccessible);
-        return true;
-    }();
-    (void)accessible;
+    ShowAsWindowToAssistiveTools(this);
     if (!MusicFontFamily()) {
         QMessageBox::warning(owner, QApplication::applicationDisplayName(),
                              MissingMusicFontMessage());
@@ -348,13 +338,30 @@ ModeView::ModeView(QWidget* owner, SoundControl* sound)
     paper.setColor(QPalette::Window, Qt::white);
     paper.setColor(QPalette::WindowText, Qt::black);
     picture_->setPalette(paper);
+    // The heading is part of the picture, so that a saved image or a printed page says which
+    // mode it shows.
+    heading_ = new QLabel(picture_);
+    heading_->setObjectName(QStringLiteral("modeHeading"));
+    heading_->setAlignment(Qt::AlignCenter);
+    heading_->setWordWrap(true);
+    QFont headingFont = heading_->font();
+    headingFont.setBold(true);
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.2);
+    heading_->setFont(headingFont);
     staff_ = new StaffPicture(picture_);
     keyboard_ = new PianoKeyboard(picture_);
     keyboard_->setMinimumHeight(keyboard_->sizeHint().height());
     auto* pictureLayout = new QVBoxLayout(picture_);
     pictureLayout->setContentsMargins(8, 8, 8, 8);
+    pictureLayout->addWidget(heading_);
     pictureLayout->addWidget(staff_, 1);
     pictureLayout->addWidget(keyboard_);
+    // On a small screen the picture scrolls and the buttons stay in view.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("modePictureScroll"));
+    scroll->setWidget(picture_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
 
     previous_ = new QPushButton(QStringLiteral("◀ Mode précédent"), this);
     next_ = new QPushButton(QStringLiteral("Mode suivant ▶"), this);
@@ -371,19 +378,23 @@ ModeView::ModeView(QWidget* owner, SoundControl* sound)
     listen->setToolTip(QStringLiteral("Joue le mode en montrant la note entendue"));
     closeButton->setToolTip(QStringLiteral("Ferme la vue (Échap)"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(previous_);
-    buttons->addWidget(next_);
-    buttons->addWidget(listen);
-    buttons->addWidget(letters_);
-    buttons->addStretch(1);
-    buttons->addWidget(save);
-    buttons->addWidget(score);
-    buttons->addWidget(printButton);
-    buttons->addWidget(closeButton);
+    // Two rows, so that the window fits a screen 800 pixels wide.
+    auto* showing = new QHBoxLayout;
+    showing->addWidget(previous_);
+    showing->addWidget(next_);
+    showing->addWidget(listen);
+    showing->addWidget(letters_);
+    showing->addStretch(1);
+    auto* keeping = new QHBoxLayout;
+    keeping->addWidget(save);
+    keeping->addWidget(score);
+    keeping->addWidget(printButton);
+    keeping->addStretch(1);
+    keeping->addWidget(closeButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(picture_, 1);
-    layout->addLayout(buttons);
+    layout->addWidget(scroll, 1);
+    layout->addLayout(showing);
+    layout->addLayout(keeping);
 
     highlightTimer_ = new QTimer(this);
     highlightTimer_->setInterval(600);  // a quarter note at 100 beats a minute
@@ -443,6 +454,7 @@ void ModeView::showSubject(ModeViewSubject subject) {
         std::clamp(subject_.index, 0, std::max(0, static_cast<int>(subject_.modes.size()) - 1));
     refresh();
     show();
+    KeepOnScreen(this);
     raise();
     activateWindow();
 }
@@ -481,14 +493,18 @@ void ModeView::refresh() {
     std::vector<PianoKeyboard::Mark> marks;
     if (pitches) {
         for (std::size_t i = 0; i < placed.size(); ++i) {
+            // The octave in the spoken name: the first note and the last are one key apart.
             marks.push_back({(*pitches)[i], NameOf(placed[i].note, letterNames_),
-                             QString::fromStdString(SpokenFrenchName(placed[i].note))});
+                             QStringLiteral("%1 %2").arg(
+                                 QString::fromStdString(SpokenFrenchName(placed[i].note)),
+                                 QString::number(placed[i].octave))});
         }
         const auto [low, high] = std::minmax_element(pitches->begin(), pitches->end());
         keyboard_->setRange(*low, *high);
     }
     keyboard_->setMarks(std::move(marks));
     const QString title = heading();
+    heading_->setText(title);
     setWindowTitle(title);
     setAccessibleName(title);
     setAccessibleDescription(spokenNotes());
@@ -523,6 +539,7 @@ void ModeView::play() {
 }
 
 void ModeView::playNote(int midi) {
+    emit notePlayed(midi);
     if (sound_ == nullptr) return;
     highlightTimer_->stop();
     awaitingStart_ = false;
@@ -562,8 +579,8 @@ void ModeView::closeEvent(QCloseEvent* event) {
 namespace {
 
 // The staff and the keyboard as the view shows them, scaled to fill `target`.
-void RenderPicture(QPainter& painter, const StaffPicture* staff, PianoKeyboard* keyboard,
-                   QWidget* picture, QSizeF target) {
+void RenderPicture(QPainter& painter, QLabel* heading, const StaffPicture* staff,
+                   PianoKeyboard* keyboard, QWidget* picture, QSizeF target) {
     const QSizeF size = picture->size();
     painter.fillRect(QRectF(QPointF(0, 0), target), Qt::white);
     const double scale = std::min(target.width() / size.width(), target.height() / size.height());
@@ -571,6 +588,7 @@ void RenderPicture(QPainter& painter, const StaffPicture* staff, PianoKeyboard* 
     painter.translate((target.width() - size.width() * scale) / 2,
                       (target.height() - size.height() * scale) / 2);
     painter.scale(scale, scale);
+    heading->render(&painter, heading->pos(), QRegion(), QWidget::DrawChildren);
     painter.save();
     painter.translate(staff->pos());
     staff->paint(painter, staff->size());
@@ -589,7 +607,7 @@ QByteArray ModeView::pngBytes() const {
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        RenderPicture(painter, staff_, keyboard_, picture_, picture_->size());
+        RenderPicture(painter, heading_, staff_, keyboard_, picture_, picture_->size());
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -603,7 +621,7 @@ QByteArray ModeView::svgBytes(QString* error) const {
     if (module == nullptr) return {};
     return module->svg(picture_->size(), heading(), spokenNotes(),
                        [this](QPainter& painter, QSizeF target) {
-                           RenderPicture(painter, staff_, keyboard_, picture_, target);
+                           RenderPicture(painter, heading_, staff_, keyboard_, picture_, target);
                        });
 }
 
@@ -620,11 +638,16 @@ std::optional<std::string> ModeView::saveImage(const QString& path) const {
         target, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
+QString ModeView::imageName() const {
+    // The heading, where a mode's name may hold the one character a file name cannot.
+    return heading().replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".png");
+}
+
 void ModeView::askSaveImage() {
     const QList<FileFormat> formats = {{QStringLiteral("Image PNG"), {QStringLiteral("png")}},
                                        {QStringLiteral("Image SVG"), {QStringLiteral("svg")}}};
-    const auto choice = AskFileToSave(this, QStringLiteral("Enregistrer l'image"),
-                                      QStringLiteral("mode.png"), formats);
+    const auto choice =
+        AskFileToSave(this, QStringLiteral("Enregistrer l'image"), imageName(), formats);
     if (!choice) return;
     QString path = choice->path;
     // A name with another suffix gets the chosen format's, so the bytes match the name.
@@ -641,7 +664,7 @@ void ModeView::print() {
     if (module == nullptr) return ShowErrorBox(this, error);
     const PrintOutcome outcome =
         module->print(this, heading(), [this](QPainter& painter, QSizeF target) {
-            RenderPicture(painter, staff_, keyboard_, picture_, target);
+            RenderPicture(painter, heading_, staff_, keyboard_, picture_, target);
         });
     if (outcome.pdfPath.isEmpty()) return;
     // A PDF file is written whole, as every other file.

@@ -18,6 +18,7 @@
 #include "files/musicxml.h"
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class QTimer;
 
@@ -120,6 +121,12 @@ class ModeView : public QWidget {
     ScoreBlock scoreBlock() const;
     // Empty, with the French reason in `error`, when the SVG module cannot be opened.
     QByteArray svgBytes(QString* error = nullptr) const;
+    // The name « Enregistrer l'image… » offers: the heading's, as a PNG file.
+    QString imageName() const;
+
+  signals:
+    // A note or a key was clicked: `midi` is the pitch asked of the sound.
+    void notePlayed(int midi);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -136,6 +143,7 @@ class ModeView : public QWidget {
     ModeViewSubject subject_;
     bool letterNames_ = false;
     QWidget* picture_;
+    QLabel* heading_;
     StaffPicture* staff_;
     PianoKeyboard* keyboard_;
     QPushButton* previous_;

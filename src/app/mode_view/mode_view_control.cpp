@@ -7,6 +7,7 @@
 #include "notation/staff.h"
 #include "report_list/report_list.h"
 #include "shared/context_menus.h"
+#include "shared/family_title.h"
 #include "sound/sound_control.h"
 #include "widgets/edit_box.h"
 
@@ -41,9 +42,8 @@ std::optional<ModeViewSubject> ModeViewControl::subjectOfRow(int row) const {
     if (shown.mode == nullptr || !shown.mode->spelled) return std::nullopt;
     const ReportBlockSource source = list_->blockOf(row).source;
     ModeViewSubject subject;
-    QString family = source.familyName;
-    if (!family.isEmpty()) family[0] = family[0].toUpper();
-    subject.heading = QStringLiteral("%1 n° %2").arg(family, source.label.left(2)).trimmed();
+    subject.heading =
+        QStringLiteral("%1 n° %2").arg(FamilyTitle(source.family), source.label.left(2)).trimmed();
     if (source.modes) {
         subject.modes = *source.modes;
         subject.index = shown.index;

@@ -614,7 +614,7 @@ void ReportList::showContextMenuAtCurrentRow() {
 QMenu* ReportList::showContextMenu(int row, const QPoint& globalPos) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    emit contextMenuAboutToShow(menu, row);
+    fillContextMenu(menu, row);
     if (menu->actions().isEmpty()) {
         delete menu;
         return nullptr;
@@ -622,6 +622,8 @@ QMenu* ReportList::showContextMenu(int row, const QPoint& globalPos) {
     menu->popup(globalPos);
     return menu;
 }
+
+void ReportList::fillContextMenu(QMenu* menu, int row) { emit contextMenuAboutToShow(menu, row); }
 
 void ReportList::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);

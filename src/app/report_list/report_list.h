@@ -140,6 +140,9 @@ class ReportList : public QAbstractScrollArea {
     // contextMenuAboutToShow; the menu deletes itself once closed. Returns it, or nullptr when
     // nobody gave it an entry.
     QMenu* showContextMenu(int row, const QPoint& globalPos);
+    // Fills `menu` with the entries of row `row`'s context menu, without showing it: the menu,
+    // and the actions a screen reader finds on the row's cells.
+    void fillContextMenu(QMenu* menu, int row);
     // Counts the clears, so that whoever keeps row numbers can tell they went stale.
     quint64 generation() const { return generation_; }
 

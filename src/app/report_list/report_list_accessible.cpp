@@ -13,11 +13,14 @@
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QHeaderView>
+#include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <vector>
 
 #include "report_list/report_list.h"
@@ -27,10 +30,33 @@ namespace {
 
 constexpr int kNowhere = -2;
 
-// One cell, one column header when `row` is -1, or the cell that is nowhere (kNowhere).
+// An entry's text as a reader says it: no mnemonic, no shortcut after a tab.
+QString EntryName(const QAction* action) {
+    QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return text;
+}
+
+// The enabled entries of row `row`'s context menu, made as the menu is and never shown.
+std::unique_ptr<QMenu> RowMenu(ReportList* list, int row) {
+    auto menu = std::make_unique<QMenu>(list);
+    list->fillContextMenu(menu.get(), row);
+    return menu;
+}
+
+QList<QAction*> Entries(const QMenu& menu) {
+    QList<QAction*> entries;
+    for (QAction* action : menu.actions())
+        if (!action->isSeparator() && action->isEnabled() && !action->menu()) entries << action;
+    return entries;
+}
+
+// One cell, one column header when `row` is -1, or the cell that is nowhere (kNowhere). A row's
+// cells offer its context menu's entries as actions, since a popup menu is not in the tree.
 class ReportCellAccessible : public QAccessibleInterface,
                              public QAccessibleTableCellInterface,
-                             public QAccessibleTextInterface {
+                             public QAccessibleTextInterface,
+                             public QAccessibleActionInterface {
   public:
     ReportCellAccessible(ReportList* list, int row, int column)
         : list_(list), row_(row), column_(column) {}
@@ -100,8 +126,38 @@ class ReportCellAccessible : public QAccessibleInterface,
             return static_cast<QAccessibleTableCellInterface*>(this);
         if (type == QAccessible::TextInterface && isValid())
             return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::ActionInterface && isValid() && row_ >= 0)
+            return static_cast<QAccessibleActionInterface*>(this);
         return nullptr;
     }
+
+    // Actions: the row's menu entries, each run as the menu runs it.
+    QStringList actionNames() const override {
+        QStringList names;
+        if (!isValid() || row_ < 0) return names;
+        const auto menu = RowMenu(list_, row_);
+        for (const QAction* action : Entries(*menu)) names << EntryName(action);
+        return names;
+    }
+    void doAction(const QString& name) override {
+        if (!isValid() || row_ < 0) return;
+        std::unique_ptr<QMenu> menu = RowMenu(list_, row_);
+        QAction* chosen = nullptr;
+        for (QAction* action : Entries(*menu))
+            if (EntryName(action) == name) chosen = action;
+        if (chosen == nullptr) return;
+        // The request is answered first: a dialog the entry opens may wait for the user. The
+        // menu owns the entry's action, so it goes once the action ran.
+        QMenu* kept = menu.release();
+        QMetaObject::invokeMethod(
+            kept,
+            [kept, chosen] {
+                chosen->trigger();
+                kept->deleteLater();
+            },
+            Qt::QueuedConnection);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     bool isSelected() const override { return isValid() && list_->isRowSelected(row_); }
     QList<QAccessibleInterface*> columnHeaderCells() const override;

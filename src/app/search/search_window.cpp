@@ -11,6 +11,7 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <array>
 
@@ -22,10 +23,13 @@
 #include "selection/catalogue.h"
 #include "selection/selection.h"
 #include "shared/context_menus.h"
+#include "shared/family_title.h"
 #include "shared/mode_name_text.h"
 #include "widgets/edit_box.h"
 #include "widgets/piano_keyboard.h"
 #include "widgets/radio_group.h"
+#include "widgets/table_accessible.h"
+#include "widgets/window_accessible.h"
 
 namespace armilo::ui {
 namespace {
@@ -79,8 +83,7 @@ class SearchResults : public QAbstractTableModel {
         const SpelledNote tonic{p.tonic - 1, 0};
         switch (index.column()) {
             case 0:
-                return Utf8(
-                    std::string(Families()[static_cast<std::size_t>(p.scale->family)].name));
+                return FamilyTitle(p.scale->family);
             case 1:
                 return Utf8(std::string(p.scale->label));
             case 2:
@@ -106,6 +109,7 @@ class SearchResults : public QAbstractTableModel {
 SearchWindow::SearchWindow(QWidget* form) : QWidget(form, Qt::Window), form_(form) {
     setObjectName(QStringLiteral("searchWindow"));
     setWindowTitle(QStringLiteral("Chercher une gamme"));
+    ShowAsWindowToAssistiveTools(this);
 
     auto* label = new QLabel(QStringLiteral("&Notes ou mode :"), this);
     notes_ = new QLineEdit(this);
@@ -117,6 +121,11 @@ SearchWindow::SearchWindow(QWidget* form) : QWidget(form, Qt::Window), form_(for
         "le nom d'un mode, en français ou en anglais (dorien, lydien b7, altered)"));
     notes_->setAccessibleName(QStringLiteral("Notes cherchées"));
     notes_->setClearButtonEnabled(true);
+    // The clear button is the line's one child button; without a name a reader says « bouton ».
+    for (QToolButton* clear : notes_->findChildren<QToolButton*>()) {
+        clear->setAccessibleName(QStringLiteral("Effacer les notes"));
+        clear->setToolTip(QStringLiteral("Efface les notes cherchées"));
+    }
     label->setBuddy(notes_);
 
     keyboard_ = new PianoKeyboard(this);
@@ -182,6 +191,13 @@ SearchWindow::SearchWindow(QWidget* form) : QWidget(form, Qt::Window), form_(for
     connect(matchBy_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked) search();
     });
+    // A screen reader applies a result as Return does.
+    SetCellActions(table_,
+                   {[](const QModelIndex&) { return QStringList{QStringLiteral("Appliquer")}; },
+                    [this](const QModelIndex& index, const QString&) {
+                        table_->setCurrentIndex(index);
+                        applyResult(index.row());
+                    }});
     // Return on a row and a double click both activate it.
     connect(table_, &QAbstractItemView::activated, this,
             [this](const QModelIndex& index) { applyResult(index.row()); });

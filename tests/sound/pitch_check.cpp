@@ -2,7 +2,7 @@
 // to the end, nothing louder than a hundredth of the loudest sample sounds (a play cut short).
 // pitch_check FILE.wav --chord NOTES: NOTES is a chord's notes cell as armilo-cli --chords --tsv
 // prints it ("B D F"); checks that they sound together for two quarters, then, after a quarter
-// rest, one after the other, a quarter each.
+// rest, one after the other, a quarter each, with nothing an octave below any of them.
 // pitch_check FILE.wav ROW...: each ROW is a mode's first row as armilo-cli --tsv prints it.
 // Finds where the sound begins and checks that the modes' pitches follow, in order, each
 // within 5 cents; a sound server on a busy machine may deliver a note up to 60 ms late. Prints one
@@ -54,37 +54,6 @@ std::optional<std::vector<int>> ChordOfCell(const std::string& cell) {
     return armilo::sound::ChordPitches(chord);
 }
 
-// Each pitch of the block in its two quarters, then the arpeggio note by note. In the block the
-// notes share the sound, so each one's strength against the whole is lower: n equal notes give
-// each 1/sqrt(n) of what one alone gives, and the bar a single note must clear is lowered so;
-// their partials beating against each other move the strongest frequency a few cents, so there
-// each note may be 10 cents off, and 5 one by one.
-int CheckChord(const armilo::testing::Wav& wav, const std::vector<int>& pitches) {
-    const std::size_t onset = armilo::testing::Onset(wav);
-    std::cout << "sound begins at " << 1000.0 * static_cast<double>(onset) / wav.rate << " ms\n";
-    const double noteMs = armilo::sound::TicksToMs(armilo::sound::kTicksPerQuarter);
-    const double minimum = 0.25 / std::sqrt(static_cast<double>(pitches.size()));
-    // The block's middle, past the attack and before the release, as a late server may shift it.
-    const auto from = onset + static_cast<std::size_t>(0.4 * noteMs * wav.rate / 1000);
-    const auto length = static_cast<std::size_t>(1.0 * noteMs * wav.rate / 1000);
-    bool all = true;
-    for (std::size_t i = 0; i < pitches.size(); ++i) {
-        const armilo::testing::FoundPitch found = armilo::testing::ScanPitch(
-            wav, from, length, armilo::testing::MidiFrequency(pitches[i]));
-        const bool good = std::abs(found.cents) <= 10.0 && found.strength >= minimum;
-        all = all && good;
-        std::printf("together, note %zu MIDI %d: %.2f cents, strength %.2f (at least %.2f)%s\n",
-                    i + 1, pitches[i], found.cents, found.strength, minimum,
-                    good ? "" : "  <- wrong");
-    }
-    const auto arpeggio = onset + static_cast<std::size_t>(3 * noteMs * wav.rate / 1000);
-    bool ok = false;
-    for (const std::string& line :
-         armilo::testing::CheckNotes(wav, arpeggio, pitches, noteMs, 0, 60, ok))
-        std::cout << "one by one, " << line << '\n';
-    return all && ok ? 0 : 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,7 +85,11 @@ int main(int argc, char** argv) {
             std::cerr << "pitch_check: no chord's notes: " << argv[3] << '\n';
             return 2;
         }
-        return CheckChord(*wav, *chord);
+        bool ok = false;
+        const double noteMs = armilo::sound::TicksToMs(armilo::sound::kTicksPerQuarter);
+        for (const std::string& line : armilo::testing::CheckChord(*wav, *chord, noteMs, ok))
+            std::cout << line << '\n';
+        return ok ? 0 : 1;
     }
     std::vector<int> pitches;
     for (int a = 2; a < argc; ++a) {

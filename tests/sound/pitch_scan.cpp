@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <numbers>
 #include <sstream>
+#include <tuple>
 
 namespace armilo::testing {
 namespace {
@@ -146,6 +148,55 @@ std::vector<std::string> CheckNotes(const Wav& wav, std::size_t onset,
              << "window moved " << 1000.0 * static_cast<double>(foundShift) / wav.rate << " ms"
              << (good ? "" : "  <- wrong");
         lines.push_back(line.str());
+    }
+    return lines;
+}
+
+std::vector<std::string> CheckChord(const Wav& wav, const std::vector<int>& pitches, double noteMs,
+                                    bool& ok) {
+    std::vector<std::string> lines;
+    const std::size_t onset = Onset(wav);
+    const auto samples = [&](double ms) { return static_cast<std::size_t>(ms * wav.rate / 1000); };
+    // In the block the notes share the sound, so each one's strength against the whole is lower:
+    // n equal notes give each 1/sqrt(n) of what one alone gives, and the bar a single note must
+    // clear is lowered so; their partials beating against each other move the strongest
+    // frequency a few cents, so there each note may be 10 cents off, and 5 one by one.
+    const double minimum = 0.25 / std::sqrt(static_cast<double>(pitches.size()));
+    // The block's middle, past the attack and before the release, as a late server may shift it.
+    const std::size_t from = onset + samples(0.4 * noteMs);
+    const std::size_t length = samples(noteMs);
+    ok = !pitches.empty();
+    char line[160];
+    for (std::size_t i = 0; i < pitches.size(); ++i) {
+        const FoundPitch found = ScanPitch(wav, from, length, MidiFrequency(pitches[i]));
+        const bool good = std::abs(found.cents) <= 10.0 && found.strength >= minimum;
+        ok = ok && good;
+        std::snprintf(line, sizeof line,
+                      "together, note %zu MIDI %d: %.2f cents, strength %.2f (at least %.2f)%s",
+                      i + 1, pitches[i], found.cents, found.strength, minimum,
+                      good ? "" : "  <- wrong");
+        lines.emplace_back(line);
+    }
+    const std::size_t arpeggio = onset + samples(3 * noteMs);
+    bool each = false;
+    for (const std::string& one : CheckNotes(wav, arpeggio, pitches, noteMs, 0, 60, each))
+        lines.push_back("one by one, " + one);
+    ok = ok && each;
+    // An octave below each note, in the block and in the note's own quarter: no sound.
+    for (std::size_t i = 0; i < pitches.size(); ++i) {
+        const double below = MidiFrequency(pitches[i] - 12);
+        const std::size_t own = arpeggio + samples((static_cast<double>(i) + 0.2) * noteMs);
+        for (const auto& [where, at, bar] :
+             {std::tuple{"together", from, minimum}, std::tuple{"alone", own, 0.25}}) {
+            const FoundPitch found = ScanPitch(wav, at, samples(0.5 * noteMs), below);
+            const bool good = found.strength < bar;
+            ok = ok && good;
+            std::snprintf(line, sizeof line,
+                          "%s, an octave below note %zu (MIDI %d): strength %.2f (below %.2f)%s",
+                          where, i + 1, pitches[i] - 12, found.strength, bar,
+                          good ? "" : "  <- a note an octave low");
+            lines.emplace_back(line);
+        }
     }
     return lines;
 }

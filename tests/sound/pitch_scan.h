@@ -35,4 +35,11 @@ std::vector<std::string> CheckNotes(const Wav& wav, std::size_t onset,
                                     const std::vector<int>& pitches, double noteMs,
                                     int restAfterEvery, double slackMs, bool& ok);
 
+// Checks that a chord's `pitches` sound together for two quarters from where the sound begins,
+// then, after a quarter rest, one after the other, a quarter each; and that nothing sounds an
+// octave below any of them, where a note played an octave low has its fundamental while its
+// second partial passes for the note. Returns one line per check, and sets `ok`.
+std::vector<std::string> CheckChord(const Wav& wav, const std::vector<int>& pitches, double noteMs,
+                                    bool& ok);
+
 }  // namespace armilo::testing

@@ -9,8 +9,10 @@
 #include "clicks.h"
 #include "commands/mode_table.h"
 #include "pitch_scan.h"
+#include "sound/chord_sound.h"
 #include "sound/pitch.h"
 #include "sound/sound_defaults.h"
+#include "sound/synth/player.h"
 
 namespace armilo {
 namespace {
@@ -54,6 +56,29 @@ TEST(WavExport, EveryNoteSoundsAtItsSpelledPitchInOrder) {
     EXPECT_TRUE(ok) << report;
     // Nothing is left beside the file.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1);
+}
+
+// The chord check tells a chord from the same chord with its root an octave low, whose second
+// partial sounds at the root's pitch.
+TEST(WavExport, ChordCheckRefusesANoteAnOctaveLow) {
+    TempFolder folder;
+    const std::vector<int> chord = {60, 64, 67};
+    const struct {
+        std::vector<int> played;
+        bool ok;
+    } table[] = {{{60, 64, 67}, true}, {{48, 64, 67}, false}, {{60, 64, 55}, false}};
+    for (const auto& row : table) {
+        const std::string wav = (folder.path / "chord.wav").string();
+        ASSERT_EQ(sound::RenderWavFile(sound::ChordSequence(row.played), wav), std::nullopt);
+        const auto read = testing::ReadWav(wav);
+        ASSERT_TRUE(read);
+        bool ok = !row.ok;
+        std::string report;
+        for (const std::string& line :
+             testing::CheckChord(*read, chord, sound::TicksToMs(sound::kTicksPerQuarter), ok))
+            report += line + '\n';
+        EXPECT_EQ(ok, row.ok) << report;
+    }
 }
 
 }  // namespace

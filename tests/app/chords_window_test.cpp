@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -103,6 +104,7 @@ class ChordsWindowTest : public QObject, public WindowFixture {
     void assistiveToolsReadATable();
     void aWindowOfItsOwnThatClosesByKeyOrButton();
     void everyWindowOpensAndPlaysByAccessibleActions();
+    void windowsFitTheScreen();
 
   private:
     template <typename T>
@@ -385,6 +387,41 @@ void ChordsWindowTest::everyWindowOpensAndPlaysByAccessibleActions() {
     QTRY_COMPARE(boxParents.size(), 3);
     QCOMPARE(boxParents.last(), window_.get());
     qunsetenv("ARMILO_SOUNDFONT");
+}
+
+// The chords window and the mode view, frame and all, inside the screen's work area, and small
+// enough to fit one of 800 x 600; what they show then scrolls.
+void ChordsWindowTest::windowsFitTheScreen() {
+    clicks("D", "I", "02 -2..");
+    QAccessibleTableInterface* report =
+        QAccessible::queryAccessibleInterface(list())->tableInterface();
+    report->cellAt(4, 3)->actionInterface()->doAction(QStringLiteral("Voir ce mode"));
+    ModeView* view = nullptr;
+    QTRY_VERIFY((view = window_->findChild<ModeView*>()) != nullptr && view->isVisible());
+    ChordsWindow* chords = openChords(4);
+    QVERIFY(chords != nullptr);
+    const QRect available = chords->screen()->availableGeometry();
+    for (QWidget* shown : {static_cast<QWidget*>(view), static_cast<QWidget*>(chords)}) {
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        const QString name = shown->objectName();
+        QVERIFY2(available.contains(shown->frameGeometry()),
+                 qPrintable(name + QStringLiteral(" at %1,%2 %3x%4")
+                                       .arg(shown->frameGeometry().x())
+                                       .arg(shown->frameGeometry().y())
+                                       .arg(shown->frameGeometry().width())
+                                       .arg(shown->frameGeometry().height())));
+        const QSize least = shown->minimumSizeHint().expandedTo(shown->minimumSize());
+        QVERIFY2(least.width() <= 780 && least.height() <= 540,
+                 qPrintable(name +
+                            QStringLiteral(" needs %1x%2").arg(least.width()).arg(least.height())));
+    }
+    // The buttons stay in view; the chords' last column can be scrolled to.
+    for (QPushButton* button : view->findChildren<QPushButton*>())
+        QVERIFY2(view->rect().contains(QRect(button->mapTo(view, QPoint()), button->size())),
+                 qPrintable(button->text()));
+    QTableWidget* table = chords->table();
+    table->scrollToItem(table->item(6, 6));
+    QVERIFY(table->viewport()->rect().intersects(table->visualItemRect(table->item(6, 6))));
 }
 
 QTEST_MAIN(ChordsWindowTest)

@@ -4,7 +4,7 @@ the second tonal scale are picked and the tonal block appended by the controls' 
 actions, Return on mode III's row opens the view, whose frame is named after the mode and
 described by its eight notes in words, as the core spells them (read here from armilo-cli's
 cells and put into words by this script's own table). The keyboard's keys are buttons: the eight
-marked ones carry the same names. A screenshot of the view is kept; Escape closes it.
+marked ones carry the same names, with their octaves. A screenshot of the view is kept; Escape closes it.
 
 Usage: atspi_mode_view_e2e.py ARMILO ARMILO_CLI ARTEFACTS
 """
@@ -63,6 +63,15 @@ def main():
                            text=True).stdout.split("\n")[2].split("\t")
     if named[0] != "III":
         fail(f"armilo-cli --names gives {named} for the third mode")
+    # The keys say their octave too: from 4, one up where the letters pass from B to C.
+    octaves, octave, last = [], 4, -1
+    for cell in cells[3:10] + cells[3:4]:
+        letter = LETTERS.index(cell[-1])
+        if last >= 0 and letter <= last:
+            octave += 1
+        octaves.append(octave)
+        last = letter
+    key_names = [f"{name} {o}" for name, o in zip(names + names[:1], octaves)]
 
     with Session(window_manager=True) as session:
         app_process = session.launch([armilo])
@@ -120,9 +129,9 @@ def main():
         keys = [keyboard.getChildAtIndex(i) for i in range(keyboard.childCount)]
         marked = [k.name for k in keys if "marquée" in (k.description or "")]
         # Keys come low to high, and this mode's eight pitches go up, one key each.
-        if marked != names + names[:1]:
-            fail(f"marked keys {marked}, the mode's notes are {names}")
-        first = next((k for k in keys if k.name == names[0]), None)
+        if marked != key_names:
+            fail(f"marked keys {marked}, the mode's notes are {key_names}")
+        first = next((k for k in keys if k.name == key_names[0]), None)
         if first is None or first.getRoleName() != "push button":
             fail("the first note's key is not a button named after it")
 

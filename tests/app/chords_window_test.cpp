@@ -306,7 +306,7 @@ void ChordsWindowTest::aWindowOfItsOwnThatClosesByKeyOrButton() {
     QVERIFY(chords != nullptr);
     // The mode, its family and scale as the summary box names them, then its notes.
     QCOMPARE(chords->heading(),
-             QStringLiteral("Mode I de Tonale 02 -2.. : ré mi♭ fa♯ sol la si do♯"));
+             QStringLiteral("Mode I (ionien ♭2) de Tonale 02 -2.. : ré mi♭ fa♯ sol la si do♯"));
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(chords);
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), kTitle);

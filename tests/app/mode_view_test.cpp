@@ -1,6 +1,7 @@
 // « Voir ce mode » on its own: what the staff and the keyboard draw for modes chosen for their
 // hard cases, checked in pixels against the core's staff steps, signs and MIDI numbers, and the
 // SVG export read back.
+#include <QAccessible>
 #include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -408,6 +409,12 @@ void ModeViewTest::stepsThroughTheBlockAndNamesWhatItShows() {
     };
     QCOMPARE(view.accessibleDescription(), spoken(modes[static_cast<std::size_t>(first)]));
     QVERIFY(view.windowTitle().startsWith(QStringLiteral("Essai, mode ")));
+    // A window of its own to a screen reader, its pictures named.
+    QCOMPARE(QAccessible::queryAccessibleInterface(&view)->role(), QAccessible::Window);
+    const std::pair<QWidget*, QString> parts[] = {{view.staff(), QStringLiteral("Portée")},
+                                                  {view.keyboard(), QStringLiteral("Clavier")}};
+    for (const auto& [part, name] : parts)
+        QCOMPARE(QAccessible::queryAccessibleInterface(part)->text(QAccessible::Name), name);
     // The buttons that step are offered where there is a mode to step to.
     QPushButton* previous = nullptr;
     QPushButton* following = nullptr;
@@ -434,8 +441,8 @@ void ModeViewTest::stepsThroughTheBlockAndNamesWhatItShows() {
                  armilo::ui::ModeName(modes[static_cast<std::size_t>(next)].notes));
     QCOMPARE(view.windowTitle(), named);
     // The image is offered under the mode's name, not a name of every mode.
-    QCOMPARE(view.imageName(), QString(named).replace(QLatin1Char('/'), QLatin1Char('-')) +
-                                   QStringLiteral(".png"));
+    QCOMPARE(view.imageName(),
+             QString(named).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".png"));
     // The score export takes the mode on show, not the block's first.
     const armilo::ScoreBlock score = view.scoreBlock();
     QCOMPARE(score.heading, block.subject.heading.toStdString());

@@ -50,6 +50,14 @@ std::vector<std::string> ClicksOf(const armilo::ScalePlacement& p) {
             "--scale", std::string(p.scale->label)};
 }
 
+// A family as armilo-cli names it ("melode"), as the window's summary boxes do ("Mélode").
+QString FamilyAsTheBoxesSay(const QString& cli) {
+    static const QMap<QString, QString> families = {
+        {"tonice", "Tonice"}, {"tonale", "Tonale"},   {"melode", "Mélode"},  {"median", "Médiane"},
+        {"domine", "Domine"}, {"harmone", "Harmone"}, {"sensive", "Sensive"}};
+    return families.value(cli);
+}
+
 }  // namespace
 
 class SearchWindowTest : public QObject, armilo::ui_test::WindowFixture {
@@ -208,7 +216,7 @@ void SearchWindowTest::aModesNameFindsWhatTheCliFinds() {
         QVERIFY(!cli.isEmpty());
         for (int row = 0; row < model->rowCount(); ++row) {
             const QStringList cells = cli[row].split(QLatin1Char('\t'));
-            QCOMPARE(model->index(row, 0).data().toString(), cells[0]);  // family
+            QCOMPARE(model->index(row, 0).data().toString(), FamilyAsTheBoxesSay(cells[0]));
             QCOMPARE(model->index(row, 1).data().toString(), cells[1]);  // scale
             QCOMPARE(model->index(row, 2).data().toString(), cells[2]);  // mode
             QCOMPARE(model->index(row, 4).data().toString(), primary);
@@ -298,9 +306,6 @@ void SearchWindowTest::rowsReadAsTheCliFindsAndApplyByTheirAction() {
     auto* view = in<QAbstractItemView>(search, "searchResults");
     const QAbstractItemModel* model = view->model();
     QCOMPARE(model->rowCount(), lines.size());
-    const QMap<QString, QString> families = {
-        {"tonice", "Tonice"}, {"tonale", "Tonale"},   {"melode", "Mélode"},  {"median", "Médiane"},
-        {"domine", "Domine"}, {"harmone", "Harmone"}, {"sensive", "Sensive"}};
     const QMap<QChar, QString> letters = {{'C', "do"},  {'D', "ré"}, {'E', "mi"}, {'F', "fa"},
                                           {'G', "sol"}, {'A', "la"}, {'B', "si"}};
     const QMap<QString, std::pair<QString, QString>> signs = {{"", {"", ""}},
@@ -324,8 +329,8 @@ void SearchWindowTest::rowsReadAsTheCliFindsAndApplyByTheirAction() {
             shown << letters[note.back()] + glyph;
             spoken << letters[note.back()] + words;
         }
-        const QStringList expected = {families[cli[0]], cli[1], cli[2], letters[cli[3].back()],
-                                      shown.join(' ')};
+        const QStringList expected = {FamilyAsTheBoxesSay(cli[0]), cli[1], cli[2],
+                                      letters[cli[3].back()], shown.join(' ')};
         QStringList read;
         for (int c : {0, 1, 2, 3, 5}) read << model->index(r, c).data().toString();
         QCOMPARE(read, expected);

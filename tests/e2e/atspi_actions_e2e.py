@@ -2,7 +2,9 @@
 """A screen reader user's road through the calculator, by accessible actions only: through AT-SPI
 on a private bus, a tonic, a mode and a scale are chosen with their items' « Toggle » action and
 « 4 » and a « 5: diatonie » are pressed with theirs; the seven boxes and the table then read what
-armilo-cli prints for the same choices.
+armilo-cli prints for the same choices. A mode's row then opens the chords window, the mode view
+and the search by its cells' actions, and a search result applied by its « Appliquer » action
+leaves the boxes as armilo-cli's clicks do.
 
 Usage: atspi_actions_e2e.py ARMILO ARMILO_CLI
 """
@@ -85,10 +87,51 @@ def main():
             read = [table.getAccessibleAt(r, c).name for c in range(table.nColumns)]
             if read != row:
                 fail(f"row {r} reads {read}, armilo-cli prints {row}", session)
+
+        # Every window the row's menu opens comes by the row's cells' actions alone, as a frame
+        # (the one whose name starts so).
+        def frame_named(name):
+            found = []
+
+            def look():
+                found[:] = [app.getChildAtIndex(i) for i in range(app.childCount)
+                            if app.getChildAtIndex(i).name.startswith(name)
+                            and app.getChildAtIndex(i).getRoleName() == "frame"]
+                return bool(found)
+            if not wait_until(look, 15):
+                frames = [(app.getChildAtIndex(i).getRoleName(), app.getChildAtIndex(i).name)
+                          for i in range(app.childCount)]
+                fail(f"no frame {name!r} after its action; the application shows {frames}",
+                     session)
+            return found[0]
+
+        mode_cell = table.getAccessibleAt(0, 3)
+        do(session, mode_cell, "Accords de ce mode")
+        chords = frame_named("Accords de ce mode")
+        chord = session.find(chords, role="table").queryTable().getAccessibleAt(6, 1)
+        if "Écouter" not in [chord.queryAction().getName(i)
+                             for i in range(chord.queryAction().nActions)]:
+            fail(f"the chord {chord.name!r} cannot be heard by an action", session)
+        do(session, mode_cell, "Voir ce mode")
+        frame_named(f"Tonale n° {SCALE.zfill(2)}, mode {MODE} sur ré")
+        do(session, mode_cell, "Chercher une gamme…")
+        search = frame_named("Chercher une gamme")
+        results = session.find(search, role="table", name="Gammes trouvées").queryTable()
+        if not wait_until(lambda: results.nRows > 1, 10):
+            fail("the search opened on the row's notes found nothing", session)
+        # The last result, applied by its action, leaves the boxes as armilo-cli's clicks do.
+        last = [results.getAccessibleAt(results.nRows - 1, c).name for c in range(4)]
+        tonic = "CDEFGAB"[["do", "ré", "mi", "fa", "sol", "la", "si"].index(last[3])]
+        applied = cli(program, "--tonic", tonic, "--mode", last[2], "--scale", last[1], "--show")
+        do(session, results.getAccessibleAt(results.nRows - 1, 1), "Appliquer")
+        if not wait_until(lambda: read_boxes() == applied, 10):
+            fail(f"after « Appliquer » on {last} the boxes read {read_boxes()}, armilo-cli "
+                 f"shows {applied}", session)
         if app_process.poll() is not None:
             fail(f"armilo ended with status {app_process.returncode}", session)
     print(f"PASS: {TONIC}, {MODE}, {label!r} chosen and « 4 », « 5 » pressed by actions: the "
-          f"boxes and {len(rows)} rows equal armilo-cli")
+          f"boxes and {len(rows)} rows equal armilo-cli; the chords, the mode view and the "
+          f"search opened and a result applied by actions")
 
 
 if __name__ == "__main__":

@@ -52,6 +52,7 @@ contents)
         /usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/org.armilo.Armilo.png \
         /usr/share/icons/hicolor/scalable/apps/org.armilo.Armilo.svg \
         /usr/share/man/man1/armilo.1.gz /usr/share/man/man1/armilo-cli.1.gz \
+        /usr/share/man/fr/man1/armilo.1.gz /usr/share/man/fr/man1/armilo-cli.1.gz \
         /usr/share/bash-completion/completions/armilo-cli \
         /usr/share/doc/armilo/copyright /usr/share/doc/armilo/changelog.gz; do
         grep -qxF "$path" "$root/list" || { echo "FAIL: the package lacks $path"; missing=1; }

@@ -1,20 +1,39 @@
 // Build-time tool: writes the manual page armilo(1) from its source, with the version and, in
 // place of the line @WINDOW_GUIDE@, the keys and menus of the window from the tables that
-// `armilo --help` prints too.
+// `armilo --help` prints too. Given the window's catalogue, those tables and their headings are
+// written in its language, as the window shows them.
 //
-//   armilo_manual_page SOURCE OUTPUT VERSION
+//   armilo_manual_page SOURCE OUTPUT VERSION [CATALOGUE.qm]
+#include <QString>
+#include <QTranslator>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "files/whole_file.h"
 #include "program/window_guide.h"
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: armilo_manual_page SOURCE OUTPUT VERSION\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: armilo_manual_page SOURCE OUTPUT VERSION [CATALOGUE.qm]\n");
         return 2;
+    }
+    QTranslator catalogue;
+    armilo::guide::Translate translate;
+    if (argc == 5) {
+        if (!catalogue.load(QString::fromLocal8Bit(argv[4]))) {
+            std::fprintf(stderr, "armilo_manual_page: cannot read the catalogue %s\n", argv[4]);
+            return 1;
+        }
+        // A text missing from the catalogue is an error: the page would mix two languages.
+        translate = [&catalogue](const char* context, std::string_view text) {
+            const std::string french(text);
+            const QString said = catalogue.translate(context, french.c_str());
+            if (said.isEmpty()) throw std::runtime_error(std::string(context) + ": " + french);
+            return said.toStdString();
+        };
     }
     std::ifstream source(argv[1]);
     if (!source) {
@@ -25,7 +44,13 @@ int main(int argc, char** argv) {
     bool guided = false;
     for (std::string line; std::getline(source, line);) {
         if (line == "@WINDOW_GUIDE@") {
-            page << armilo::guide::ManualSections();
+            try {
+                page << armilo::guide::ManualSections(translate);
+            } catch (const std::runtime_error& missing) {
+                std::fprintf(stderr, "armilo_manual_page: %s lacks the text « %s »\n", argv[4],
+                             missing.what());
+                return 1;
+            }
             guided = true;
             continue;
         }

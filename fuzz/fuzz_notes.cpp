@@ -1,16 +1,26 @@
 // Arbitrary text as typed notes: the parser reads it or refuses it with a message, every note
-// it reads is one the search can hold, and each answer of the search holds the notes.
+// it reads is one the search can hold, and each answer of the search holds the notes. The same
+// text as a tuning is read or refused whole, every string it reads within the fretboard's range.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "commands/scale_search.h"
+#include "notation/fretboard.h"
 #include "notation/note_input.h"
 #include "notation/note_names.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const armilo::TuningReading tuning = armilo::ReadTuning(text);
+    if (tuning.ok() == tuning.strings.empty() || tuning.strings.size() > armilo::kMaxStrings)
+        __builtin_trap();
+    for (const armilo::PlacedNote string : tuning.strings) {
+        if (armilo::PitchNumber(string) < 0 ||
+            armilo::PitchNumber(string) > armilo::kHighestOpenPitch)
+            __builtin_trap();
+    }
     const armilo::NoteList list = armilo::ParseNoteList(text);
     if (list.ok() == list.notes.empty()) __builtin_trap();
     if (!list.ok()) {

@@ -13,9 +13,6 @@
 namespace armilo {
 namespace {
 
-// Semitones of each natural letter above C, in LetterOrder.
-constexpr std::array<int, 7> kNaturalSemitones = {0, 2, 4, 5, 7, 9, 11};
-
 constexpr int kSignValues = 11;  // -5..+5
 
 // A set of spelled notes, one bit per letter and count: 7 x 11 = 77 bits.
@@ -82,12 +79,6 @@ std::string_view ModeName(int mode) {
 }
 
 }  // namespace
-
-int PitchClass(SpelledNote note) {
-    if (note.letter < 0 || note.letter > 6) return 0;
-    const int semitones = kNaturalSemitones[static_cast<std::size_t>(note.letter)] + note.signs;
-    return ((semitones % 12) + 12) % 12;
-}
 
 std::string BoxText(const ScalePlacement& placement) {
     if (placement.scale == nullptr) return {};

@@ -39,9 +39,6 @@ std::vector<const ScalePlacement*> FindScalesNamed(std::string_view name);
 // The step pattern of the placement's mode, read from its first degree.
 std::string PlacementModePattern(const ScalePlacement& placement);
 
-// 0 for C .. 11 for B, whatever the signs (a letter outside 0..6 counts as C).
-int PitchClass(SpelledNote note);
-
 // What the scale's summary box shows after « 4 » with this tonic and mode:
 // "Tonale  n° 02 -2.. ( III )  D-E F G A-B-C".
 std::string BoxText(const ScalePlacement& placement);

@@ -9,9 +9,6 @@
 namespace armilo {
 namespace {
 
-// Semitones of each natural letter above C, in LetterOrder.
-constexpr std::array<int, 7> kNaturalSemitones = {0, 2, 4, 5, 7, 9, 11};
-
 // Semitones of the major third, perfect fifth and major seventh: quality 0 of each number.
 int ReferenceSemitones(int number) {
     switch (number) {

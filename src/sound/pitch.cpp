@@ -6,18 +6,10 @@
 #include "sound_defaults.h"
 
 namespace armilo::sound {
-namespace {
-
-// Semitones of each natural letter above C, in LetterOrder.
-constexpr std::array<int, 7> kNaturalSemitones = {0, 2, 4, 5, 7, 9, 11};
-
-}  // namespace
-
 std::optional<int> MidiNumber(SpelledNote note, int octave) {
     if (note.letter < 0 || note.letter > 6 || AccidentalSigns(note.signs).empty())
         return std::nullopt;
-    const int midi =
-        12 * (octave + 1) + kNaturalSemitones[static_cast<std::size_t>(note.letter)] + note.signs;
+    const int midi = PitchNumber({note, octave});
     if (midi < 0 || midi > 127) return std::nullopt;
     return midi;
 }

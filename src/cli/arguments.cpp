@@ -7,6 +7,7 @@
 #include "commands/summary.h"
 #include "common/texts.h"
 #include "exercise_output.h"
+#include "fretboard_output.h"
 #include "notation/mode_names.h"
 #include "notation/note_input.h"
 #include "notation/note_names.h"
@@ -107,6 +108,15 @@ constexpr auto kOptions = std::to_array<OptionEntry>({
      "son nom systématique, le mode d'église le plus proche et ses degrés qui diffèrent ; avec "
      "--tsv, neuf cellules ; avec --header, leurs en-têtes d'abord",
      std::nullopt, &Request::names},
+    {"--fretboard", "", ValueKind::Tuning, "ACCORDAGE", HelpSection::Format,
+     "chaque --table affiche, au lieu de ses lignes, le manche du premier mode du bloc (le mode "
+     "choisi) : une ligne par corde, dans l'ordre de l'accordage, puis une colonne par case, la "
+     "note du mode là où la case en sonne une ; avec --tsv, la corde à vide (« E2 », « -B1 ») "
+     "puis une cellule par case, vide hors du mode ; avec --header, les numéros des cases d'abord",
+     std::nullopt, nullptr, nullptr, &Request::tuningText},
+    {"--frets", "", ValueKind::Frets, "N", HelpSection::Format,
+     "avec --fretboard : les cases de 0 (corde à vide) à N, N de 1 à 24 ; 12 sans --frets",
+     std::nullopt, nullptr, nullptr, &Request::fretsText},
     {"--midi", "", ValueKind::File, "FICHIER", HelpSection::Sound,
      "l'écrit en fichier MIDI standard ; avec --exercise, les questions jouées à la suite",
      std::nullopt, nullptr, &Request::midiPath},
@@ -306,6 +316,12 @@ std::vector<std::string> ValueWords(ValueKind kind) {
                 words.push_back(FrenchName({letter, 0}));
             }
             break;
+        case ValueKind::Tuning:
+            for (const NamedTuning& tuning : NamedTunings()) words.emplace_back(tuning.ascii);
+            break;
+        case ValueKind::Frets:
+            words = {std::to_string(kDefaultFrets), std::to_string(kMaxFrets)};
+            break;
         case ValueKind::Name:
             words = CommonNameList();
             break;
@@ -416,6 +432,14 @@ ParseResult ParseArguments(std::span<const std::string> args) {
             request.*(option->path) = value;
             continue;
         }
+        if (option->text != nullptr) {
+            if (value.empty()) {
+                errors.push_back(QuotedArgument(name) + " attend une valeur, pas un texte vide");
+                continue;
+            }
+            request.*(option->text) = value;
+            continue;
+        }
         if (!option->action) {
             ReadSeriesValue(*option, value, request, errors);
             continue;
@@ -447,6 +471,12 @@ ParseResult ParseArguments(std::span<const std::string> args) {
             "--names et --chords remplacent tous deux les lignes de --table : "
             "choisir l'un des deux");
     }
+    if (!request.tuningText.empty() && (request.chords || request.names)) {
+        errors.emplace_back(
+            "--fretboard remplace, comme --chords et --names, les lignes de --table : choisir "
+            "l'un des trois");
+    }
+    CheckFretboardOptions(request, errors);
     CheckSeriesOptions(request, errors);
     if (!printsSomething && !request.exercise) request.actions.push_back({ActionKind::Show});
     CheckSoundOptions(request, errors, result.refusedTargets);

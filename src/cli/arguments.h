@@ -11,6 +11,7 @@
 
 #include "exercises/exercise.h"
 #include "files/whole_file.h"
+#include "notation/fretboard.h"
 #include "notation/notation.h"
 
 namespace armilo::cli {
@@ -55,6 +56,10 @@ struct Request {
     SeriesOptions series{};
     bool seedGiven = false;
     std::vector<std::string> seriesOptionsGiven;  // --count, --seed, ...: need --exercise
+    std::string tuningText;  // --fretboard: each --table prints its first mode's fretboard
+    std::string fretsText;   // --frets
+    Tuning tuning;           // read from tuningText once the arguments are checked
+    int frets = kDefaultFrets;
     std::vector<Action> actions;  // in the order given; a final Show is added when implied
 };
 
@@ -76,7 +81,10 @@ enum class ValueKind {
     Families,
     Tonics,
     Among,
-    Prelude
+    Prelude,
+    // A fretboard: its tuning and its fret count.
+    Tuning,
+    Frets
 };
 
 // The part of --help an option is listed in.
@@ -95,13 +103,15 @@ struct OptionEntry {
     std::optional<ActionKind> action;
     bool Request::*flag = nullptr;
     std::string Request::*path = nullptr;  // for a File value
+    std::string Request::*text = nullptr;  // a value kept as given, checked once all are read
 };
 
 // Every option, in the order --help lists them.
 std::span<const OptionEntry> Options();
 
 // The values a completion may offer for a kind: letters, mode captions, family names, scale
-// numbers; numbers of modes and families are not repeated. A File takes any path: none.
+// numbers, tuning names, the usual fret counts; numbers of modes and families are not repeated.
+// A File takes any path: none.
 std::vector<std::string> ValueWords(ValueKind kind);
 
 // A help text with its {…} fields filled in.

@@ -11,6 +11,7 @@
 #include "common/texts.h"
 #include "exercise_output.h"
 #include "files/report_text.h"
+#include "fretboard_output.h"
 #include "help.h"
 #include "notation/chords.h"
 #include "notation/mode_names.h"
@@ -220,6 +221,8 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
                             PrintChords(out, err, lastBlock.modes, request, headerShown);
                         } else if (request.names) {
                             PrintNames(out, err, lastBlock.modes, request, headerShown);
+                        } else if (!request.tuning.empty()) {
+                            PrintFretboard(out, err, lastBlock.modes, request, headerShown);
                         } else if (request.tsv) {
                             out << ReportTsv(rows, request.header && !rows.empty() && !headerShown);
                         } else {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "arguments.h"
+#include "notation/fretboard.h"
 #include "notation/note_input.h"
 #include "table_text.h"
 #include "wording.h"
@@ -95,6 +96,16 @@ std::string OptionLines(HelpSection section) {
     return lines;
 }
 
+// « guitare (E2 A2 D3 G3 B3 E4), … »: each tuning's ASCII name and its strings.
+std::string TuningNamesText() {
+    std::string text;
+    for (const NamedTuning& tuning : NamedTunings()) {
+        if (!text.empty()) text += ", ";
+        text.append(tuning.ascii).append(" (").append(tuning.notes).append(")");
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string HelpPage() {
@@ -107,6 +118,11 @@ std::string HelpPage() {
     page += Paragraph(Say("NOTES : une à sept notes, séparées par des blancs ou des virgules (« D "
                           "-E F » entre guillemets) ; ") +
                       Say(NoteNotationsHint()) + ".");
+    page += Paragraph(
+        Fill(Say("ACCORDAGE : %1 ; ou les notes des cordes à vide avec leur octave, dans l'ordre "
+                 "voulu (« D2 A2 D3 G3 A3 D4 », « ré2 la2 ré3 sol3 la3 ré4 »), jusqu'à douze ; "
+                 "octaves scientifiques : C4 est le do central (do3 en numérotation française)."),
+             {TuningNamesText()}));
     page += "\n" + Heading("Exercices") + OptionLines(HelpSection::Exercise);
     page += "\n" + Heading("Format") + OptionLines(HelpSection::Format);
     page += "\n" +
@@ -156,6 +172,8 @@ std::string HelpPage() {
              "armilo-cli --show --table 1 --tsv",
              "armilo-cli --tonic D --scale 02 --summary --table tonale --tsv --header",
              "armilo-cli --tonic D --scale 02 --summary --table tonale --chords",
+             "armilo-cli --tonic E --mode 4 --scale 64 --summary --table 2 --fretboard basse",
+             "armilo-cli --scale 02 --summary --table 2 --fretboard \"G4 C4 E4 A4\" --tsv",
              "armilo-cli --tonic D --scale 2 --summary --table tonale --wav modes.wav --play",
              "armilo-cli --tonic D --scale 2 --summary --table 2 --musicxml modes.musicxml",
              "armilo-cli --list",

@@ -68,6 +68,13 @@ constexpr EnglishOption kOptions[] = {
      "interval vector, scale number; a mode without a common name has its systematic name, the "
      "nearest church mode and its degrees that differ; with --tsv, nine cells; with --header, "
      "their headers first"},
+    {"--fretboard", "TUNING",
+     "each --table shows, instead of its rows, the fretboard of the block's first mode (the mode "
+     "chosen): one line a string, in the tuning's order, then one column a fret, the mode's note "
+     "where the fret sounds one; with --tsv, the open string (“E2”, “-B1”) then one cell a fret, "
+     "empty outside the mode; with --header, the fret numbers first"},
+    {"--frets", "N",
+     "with --fretboard: frets 0 (open string) to N, N from 1 to 24; 12 without --frets"},
     {"--midi", "FILE",
      "writes it as a standard MIDI file; with --exercise, the played questions one after the "
      "other"},
@@ -91,6 +98,12 @@ constexpr EnglishText kTexts[] = {
      "the matching click in the window."},
     {"Actions", "Actions"},
     {"FAMILLE : {families}, ou {familynumbers}.", "FAMILY: {families}, or {familynumbers}."},
+    {"ACCORDAGE : %1 ; ou les notes des cordes à vide avec leur octave, dans l'ordre voulu (« D2 "
+     "A2 D3 G3 A3 D4 », « ré2 la2 ré3 sol3 la3 ré4 »), jusqu'à douze ; octaves scientifiques : C4 "
+     "est le do central (do3 en numérotation française).",
+     "TUNING: %1; or the open strings' notes with their octaves, in the order wanted (“D2 A2 D3 G3 "
+     "A3 D4”, “ré2 la2 ré3 sol3 la3 ré4”), up to twelve; octaves in scientific pitch notation: C4 "
+     "is middle C."},
     {"NOTES : une à sept notes, séparées par des blancs ou des virgules (« D -E F » entre "
      "guillemets) ; ",
      "NOTES: one to seven notes, separated by blanks or commas (“D -E F” in quotes); "},

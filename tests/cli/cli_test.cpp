@@ -387,6 +387,63 @@ const Example kExamples[] = {
          "famille a été choisie après le dernier « 4: Afficher les gammes » (voir --summary)\n"
          "armilo-cli: remarque : --chords : le mode I n'a pas de notes au dernier « 4: Afficher "
          "les gammes » : pas d'accords\n"},
+    // The fretboard of the block's first mode: the mode's own spelling on every fret, the
+    // re-entrant ukulele in its written order, doubly signed notes on the open strings.
+    {"FretboardOfAReEntrantTuning",
+     {"--tonic", "D", "--scale", "02", "--summary", "--table", "tonale", "--fretboard",
+      "G4 C4 E4 A4", "--frets", "5", "--tsv", "--header"},
+     0,
+     Lines({"corde\t0\t1\t2\t3\t4\t5", "G4\tG\t\tA\t\tB\t", "C4\t\t+C\tD\t-E\t\t",
+            "E4\t\t\t+F\tG\t\tA", "A4\tA\t\tB\t\t+C\tD"}),
+     ""},
+    {"FretboardWithDoubleSigns",
+     {"--tonic", "E", "--mode", "IV", "--scale", "64", "--summary", "--table", "tonale",
+      "--fretboard", "basse", "--frets", "4", "--tsv"},
+     0,
+     Lines({"E1\tE\tF\t-G\t\t-A", "A1\toB\t\t\t\t", "D2\txC\t+D\tE\tF\t-G", "G2\t\t-A\toB\t\t"}),
+     ""},
+    {"FretboardAligned",
+     {"--tonic", "D", "--mode", "III", "--scale", "02", "--summary", "--table", "tonale",
+      "--fretboard", "dropd", "--frets", "3"},
+     0,
+     Lines({"corde  0   1   2   3", "D2     D   -E      F", "A2     A   -B  -C",
+            "D3     D   -E      F", "G3     G       A   -B", "B3     -C          D",
+            "E4         F       G"}),
+     ""},
+    {"FretboardRefusals",
+     {"--table", "1", "--fretboard", "E2,A", "--frets", "25"},
+     2,
+     "",
+     "armilo-cli: --fretboard : la note « A » n'a pas d'octave (« A2 ») ; octaves "
+     "scientifiques : C4 est le do central, do3 en numérotation française" +
+         kSeeHelp + "armilo-cli: --frets « 25 » : attendu un nombre de cases de 1 à 24" + kSeeHelp},
+    {"FretboardNeedsATableAndNoChords",
+     {"--show", "--chords", "--fretboard", "guitare", "--frets", "0"},
+     2,
+     "",
+     "armilo-cli: --chords donne les accords d'un bloc de --table : il manque un --table" +
+         kSeeHelp +
+         "armilo-cli: --fretboard remplace, comme --chords et --names, les lignes de --table : "
+         "choisir l'un des trois" +
+         kSeeHelp + "armilo-cli: --frets « 0 » : attendu un nombre de cases de 1 à 24" + kSeeHelp +
+         "armilo-cli: --fretboard donne le manche d'un bloc de --table : il manque un --table" +
+         kSeeHelp},
+    {"FretsWithoutAFretboard",
+     {"--table", "1", "--frets", "5"},
+     2,
+     "",
+     "armilo-cli: --frets va avec --fretboard : il manque --fretboard" + kSeeHelp},
+    {"FretboardOfUnreadableNotes",
+     {"--table", "1", "--fretboard", "E2 A2 guitar"},
+     2,
+     "",
+     "armilo-cli: --fretboard : « guitar » n'est ni un accordage (guitare, guitare7, basse, "
+     "basse5, ukulele, mandoline, violon, alto, violoncelle, openD, dadgad, dropD) ni une note "
+     "avec son octave (« E2 », « -B1 », « mib2 », « ré3 ») ; une note s'écrit avec les signes du "
+     "tableau (« -E », « xF », « E »), en lettre majuscule suivie de # ou b (« Eb », « F## ») ou "
+     "en nom français (« mib », « fa## », « ré »), jusqu'à cinq signes ; octaves scientifiques : "
+     "C4 est le do central, do3 en numérotation française" +
+         kSeeHelp},
 };
 
 INSTANTIATE_TEST_SUITE_P(CliRun, CliExamples, testing::ValuesIn(kExamples),

@@ -23,9 +23,13 @@ TEST(Completion, EveryOfferedValueIsAccepted) {
         EXPECT_EQ(values.empty(), option.value == ValueKind::Seed) << option.name;
         for (const std::string& value : values) {
             std::vector<std::string> args = {std::string(option.name), value};
-            // A series' settings go with a series, and the hearing ones with entendre.
-            if (!option.action && option.value != ValueKind::Exercise)
+            if (option.value == ValueKind::Tuning || option.value == ValueKind::Frets) {
+                // A fretboard goes with a --table block.
+                args.insert(args.begin(), {"--table", "1", "--fretboard", "guitare"});
+            } else if (!option.action && option.value != ValueKind::Exercise) {
+                // A series' settings go with a series, and the hearing ones with entendre.
                 args.insert(args.begin(), {"--exercise", "entendre"});
+            }
             EXPECT_TRUE(ParseArguments(args).errors.empty()) << option.name << " " << value;
         }
     }

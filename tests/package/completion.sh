@@ -17,6 +17,7 @@ cases=(
     "--tonic|E|--v"        "--version"
     "--pl"                 "--play"
     "--wav|mo"             "modes.mid"
+    "--fretboard|d"        "dadgad dropD"
 )
 # File names are completed from the current folder.
 folder=$(mktemp -d)

@@ -272,12 +272,14 @@ void ReportListActionsTest::menuEntriesFollowTheList_data() {
     QTest::addColumn<bool>("withRows");
     QTest::addColumn<bool>("withSelection");
     QTest::addColumn<QList<bool>>("enabled");
-    QTest::newRow("empty list") << false << false << QList<bool>{false, false, false, false, true};
+    QTest::newRow("empty list") << false << false
+                                << QList<bool>{false, false, false, false, true, true};
     QTest::newRow("rows, none selected")
         << true << false
-        << QList<bool>{false, true, true, true, true, true, true, true, true, true};
+        << QList<bool>{false, true, true, true, true, true, true, true, true, true, true};
     QTest::newRow("a row selected")
-        << true << true << QList<bool>{true, true, true, true, true, true, true, true, true, true};
+        << true << true
+        << QList<bool>{true, true, true, true, true, true, true, true, true, true, true};
 }
 
 void ReportListActionsTest::menuEntriesFollowTheList() {
@@ -305,7 +307,8 @@ void ReportListActionsTest::menuEntriesFollowTheList() {
                  << "Écouter ce mode"
                  << "Exporter en MIDI…"
                  << "Exporter en MusicXML…";
-    expected << "Chercher une gamme…";  // last, with or without rows
+    expected << "Chercher une gamme…"
+             << "Exercices…";  // last, with or without rows
     QCOMPARE(texts, expected);
     QCOMPARE(states, enabled);
     if (withRows) {

@@ -117,9 +117,10 @@ void SoundMenusTest::cleanup() {
 
 void SoundMenusTest::summaryBoxOffersTheScaleOnceItHoldsASummaryLine() {
     const std::unique_ptr<QMenu> standard(box(1)->createStandardContextMenu());
-    // The box's own entries, then the search's, set apart.
+    // The box's own entries, then the search's and the exercises', set apart.
     const QStringList standardTexts =
-        Texts(standard.get()) + QStringList({"|", QStringLiteral("Chercher une gamme…")});
+        Texts(standard.get()) +
+        QStringList({"|", QStringLiteral("Chercher une gamme…"), QStringLiteral("Exercices…")});
     QVERIFY(standardTexts.contains(QStringLiteral("Cop&ier\tCtrl+C")));
 
     // Before a summary the box holds its start text: its own menu alone.
@@ -204,7 +205,8 @@ void SoundMenusTest::reportRowsOfferTheirModeAndTheBlock() {
         QVERIFY2(at > 1, qPrintable(QString::number(row)));
         QCOMPARE(texts.mid(at - 2, 4),
                  QStringList({"|", QStringLiteral("Voir ce mode"), listen, exportMidi}));
-        QCOMPARE(texts.last(), QStringLiteral("Chercher une gamme…"));
+        QCOMPARE(texts.mid(texts.size() - 2), QStringList({QStringLiteral("Chercher une gamme…"),
+                                                           QStringLiteral("Exercices…")}));
     }
     QVERIFY(!listMenu(14).contains(listen));
     QVERIFY(listMenu(14).contains(exportMidi));

@@ -18,14 +18,8 @@ namespace {
 
 using armilo::testing::Outcome;
 using armilo::testing::RunCli;
+using armilo::testing::Split;
 using armilo::testing::TempFolder;
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::istringstream in(text);
-    for (std::string part; std::getline(in, part, separator);) parts.push_back(part);
-    return parts;
-}
 
 TEST(CliExercise, BadValuesStopEverythingWithStatusTwo) {
     TempFolder folder;

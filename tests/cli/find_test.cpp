@@ -15,13 +15,7 @@ namespace {
 
 using armilo::testing::Outcome;
 using armilo::testing::RunCli;
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::istringstream in(text);
-    for (std::string part; std::getline(in, part, separator);) parts.push_back(part);
-    return parts;
-}
+using armilo::testing::Split;
 
 const std::string kSeeHelp = " ; voir armilo-cli --help\n";
 

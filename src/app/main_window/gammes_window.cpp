@@ -18,6 +18,7 @@
 #include "commands/empty_table_reason.h"
 #include "commands/mode_table.h"
 #include "commands/summary.h"
+#include "exercises/exercises_window.h"
 #include "main_window/accessible_names.h"
 #include "main_window/gammes_layout.h"
 #include "main_window/window_keys.h"
@@ -242,6 +243,8 @@ TGammes::TGammes(armilo::CalculatorState& state, QWidget* parent)
     new armilo::ui::ScoreExport(this, ListView1, menus);
     // Ctrl+F too.
     new armilo::ui::SearchControl(this, ListView1, menus);
+    // Ctrl+E and « Exercices… » last; the exercises window comes on first use.
+    new armilo::ui::ExercisesControl(this, sound, menus);
 
     // Without a window manager the outer and the client rectangle are the same; with one,
     // fitFrameToStoredSize takes the frame off once its size is known.

@@ -16,6 +16,7 @@
 
 #include "commands/mode_table.h"
 #include "files/musicxml.h"
+#include "shared/music_glyphs.h"
 
 class QCheckBox;
 class QLabel;
@@ -34,12 +35,6 @@ struct ModeViewSubject {
     std::vector<SpelledMode> modes;
     int index = 0;
 };
-
-// The music font's family, loaded from its Debian file on the first call (ARMILO_MUSIC_FONT
-// names another file); nothing when it cannot be loaded.
-std::optional<QString> MusicFontFamily();
-// The French message for a missing music font, naming the package that brings it.
-QString MissingMusicFontMessage();
 
 // Where the staff drawing puts each thing, in its own coordinates, for a size.
 struct StaffLayout {

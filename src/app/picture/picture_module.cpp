@@ -3,6 +3,8 @@
 
 #include <QBuffer>
 #include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -59,7 +61,50 @@ PrintOutcome Print(QWidget* parent, const QString& title, const PictureDrawing& 
     return outcome;
 }
 
-const PictureModuleApi kApi = {kPictureModuleVersion, &Svg, &Print};
+// Each page on its own sheet of `device`, whose paint rectangle `area` is in its pixels.
+void DrawPages(QPagedPaintDevice& device, QSizeF area, int pageCount, const PageDrawing& draw) {
+    QPainter painter(&device);
+    for (int page = 0; page < pageCount; ++page) {
+        if (page > 0) device.newPage();
+        draw(painter, area, page);
+    }
+}
+
+QByteArray PdfPages(const QString& title, int pageCount, const PageDrawing& draw) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageOrientation(QPageLayout::Portrait);
+    pdf.setResolution(300);
+    pdf.setTitle(title);
+    DrawPages(pdf, pdf.pageLayout().paintRectPixels(pdf.resolution()).size(), pageCount, draw);
+    return bytes;
+}
+
+PrintOutcome PrintPages(QWidget* parent, const QString& dialogTitle, const QString& title,
+                        int pageCount, const PageDrawing& draw) {
+    PrintOutcome outcome;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setDocName(title);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(dialogTitle);
+    if (dialog.exec() != QDialog::Accepted) return outcome;
+    outcome.accepted = true;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        // The caller writes the file whole, as every file of the program.
+        outcome.pdfBytes = PdfPages(title, pageCount, draw);
+        outcome.pdfPath = printer.outputFileName();
+        return outcome;
+    }
+    DrawPages(printer, printer.pageLayout().paintRectPixels(printer.resolution()).size(), pageCount,
+              draw);
+    return outcome;
+}
+
+const PictureModuleApi kApi = {kPictureModuleVersion, &Svg, &Print, &PrintPages, &PdfPages};
 
 }  // namespace
 }  // namespace armilo::ui

@@ -23,6 +23,9 @@ struct PrintOutcome {
     QByteArray pdfBytes;
 };
 
+// Draws page `index` (0-based) of a document, scaled to fill `page` (in the painter's units).
+using PageDrawing = std::function<void(QPainter& painter, QSizeF page, int index)>;
+
 struct PictureModuleApi {
     int version;
     // The picture as an SVG document of `size`, with its title and description.
@@ -30,9 +33,14 @@ struct PictureModuleApi {
                       const PictureDrawing& draw);
     // Qt's print dialog, then the picture on one landscape page.
     PrintOutcome (*print)(QWidget* parent, const QString& title, const PictureDrawing& draw);
+    // Qt's print dialog, captioned `dialogTitle`, then `pageCount` portrait pages.
+    PrintOutcome (*printPages)(QWidget* parent, const QString& dialogTitle, const QString& title,
+                               int pageCount, const PageDrawing& draw);
+    // The same pages as a PDF document on A4 paper, with no dialog.
+    QByteArray (*pdfPages)(const QString& title, int pageCount, const PageDrawing& draw);
 };
 
-inline constexpr int kPictureModuleVersion = 1;
+inline constexpr int kPictureModuleVersion = 2;
 inline constexpr const char* kPictureModuleEntry = "armilo_picture_module";
 
 // The module's functions, opened on the first call; nullptr and a French `error` when it

@@ -32,6 +32,10 @@ constexpr MenuEntry kMenuEntries[] = {
      QT_TRANSLATE_NOOP("Menus", "les mêmes modes en partition MusicXML")},
     {SearchFromRow, kTable, 4, QT_TRANSLATE_NOOP("Menus", "Chercher une gamme…"),
      QT_TRANSLATE_NOOP("Menus", "les gammes qui ont ces notes, modes et toniques (Ctrl+F)")},
+    {ExercisesFromRow, kTable, 4, QT_TRANSLATE_NOOP("Menus", "Exercices…"),
+     QT_TRANSLATE_NOOP(
+         "Menus",
+         "entendre, écrire, nommer l'accord, trouver la gamme ; feuille imprimable (Ctrl+E)")},
 
     {ListenScale, kBox, 0, QT_TRANSLATE_NOOP("Menus", "Écouter la gamme"),
      QT_TRANSLATE_NOOP("Menus", "joue la gamme que montre la case")},
@@ -40,6 +44,8 @@ constexpr MenuEntry kMenuEntries[] = {
     {BoxOwnEntries, kBox, 1, "", ""},
     {SearchFromBox, kBox, 2, QT_TRANSLATE_NOOP("Menus", "Chercher une gamme…"),
      QT_TRANSLATE_NOOP("Menus", "les gammes qui ont les notes de la case (Ctrl+F)")},
+    {ExercisesFromBox, kBox, 2, QT_TRANSLATE_NOOP("Menus", "Exercices…"),
+     QT_TRANSLATE_NOOP("Menus", "séries d'exercices sur tout le catalogue (Ctrl+E)")},
 };
 
 // Entries are registered by id: two rows with one id would run the same thing twice.

@@ -31,10 +31,12 @@ enum class MenuEntryId {
     ExportMidi,
     ExportMusicXml,
     SearchFromRow,
+    ExercisesFromRow,
     ListenScale,
     ViewScale,
     BoxOwnEntries,  // where a summary box's own editing entries stand
     SearchFromBox,
+    ExercisesFromBox,
 };
 
 struct MenuEntry {

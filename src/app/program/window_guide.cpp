@@ -16,6 +16,9 @@ constexpr Entry kWindowKeys[] = {
     {QT_TRANSLATE_NOOP("Guide", "Ctrl+F1"), QT_TRANSLATE_NOOP("Guide", "« À propos d'Armilo »")},
     {QT_TRANSLATE_NOOP("Guide", "Ctrl+F"),
      QT_TRANSLATE_NOOP("Guide", "« Chercher une gamme… » : quelles gammes ont ces notes")},
+    {QT_TRANSLATE_NOOP("Guide", "Ctrl+E"),
+     QT_TRANSLATE_NOOP(
+         "Guide", "« Exercices… » : entendre, écrire, nommer, trouver, et la feuille à imprimer")},
     {QT_TRANSLATE_NOOP("Guide", "Ctrl+Page suivante"),
      QT_TRANSLATE_NOOP("Guide", "feuille suivante, de n'importe quel contrôle")},
     {QT_TRANSLATE_NOOP("Guide", "Ctrl+Page précédente"),

@@ -29,6 +29,185 @@
     </message>
 </context>
 <context>
+    <name>ExerciseWording</name>
+    <message>
+        <source>Entendre le mode</source>
+        <translation>Hear the mode</translation>
+    </message>
+    <message>
+        <source>Écrire le mode</source>
+        <translation>Write the mode</translation>
+    </message>
+    <message>
+        <source>Nommer l&apos;accord</source>
+        <translation>Name the chord</translation>
+    </message>
+    <message>
+        <source>Trouver la gamme</source>
+        <translation>Find the scale</translation>
+    </message>
+    <message>
+        <source>mode %1 de %2 %3 sur %4</source>
+        <translation>mode %1 of %2 %3 on %4</translation>
+    </message>
+    <message>
+        <source>Écoutez : quel mode de la famille %1, sur %2 ?</source>
+        <translation>Listen: which mode of the family %1, on %2?</translation>
+    </message>
+    <message>
+        <source>Écoutez : quel mode de %1 %2, sur %3 ?</source>
+        <translation>Listen: which mode of %1 %2, on %3?</translation>
+    </message>
+    <message>
+        <source>Écrivez le %1.</source>
+        <translation>Write %1.</translation>
+    </message>
+    <message>
+        <source>Écrivez l&apos;accord de septième du degré %1 du %2.</source>
+        <translation>Write the seventh chord on degree %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Écrivez la triade du degré %1 du %2.</source>
+        <translation>Write the triad on degree %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Trouvez une gamme, un mode et une tonique qui écrivent %1.</source>
+        <translation>Find a scale, a mode and a tonic that spell %1.</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3)</source>
+        <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1, ou une autre réponse</source>
+        <translation>%1, or one other answer</translation>
+    </message>
+    <message>
+        <source>%1, ou %2 autres réponses</source>
+        <translation>%1, or %2 other answers</translation>
+    </message>
+    <message>
+        <source>%1 au lieu de %2</source>
+        <translation>%1 instead of %2</translation>
+    </message>
+    <message>
+        <source>%1 : même son, autre lettre</source>
+        <translation>%1: the same sound, another letter</translation>
+    </message>
+    <message>
+        <source>%1 : la bonne lettre, d&apos;autres signes</source>
+        <translation>%1: the right letter, other signs</translation>
+    </message>
+    <message>
+        <source>%1 : ni la lettre ni le son</source>
+        <translation>%1: neither the letter nor the sound</translation>
+    </message>
+    <message>
+        <source>une note au lieu de %2</source>
+        <translation>one note instead of %2</translation>
+    </message>
+    <message>
+        <source>%1 notes au lieu de %2</source>
+        <translation>%1 notes instead of %2</translation>
+    </message>
+    <message>
+        <source>les bonnes notes, dans un autre ordre</source>
+        <translation>the right notes, in another order</translation>
+    </message>
+    <message>
+        <source>autre fondamentale : %1</source>
+        <translation>another root: %1</translation>
+    </message>
+    <message>
+        <source>la bonne fondamentale, d&apos;autres intervalles</source>
+        <translation>the right root, other intervals</translation>
+    </message>
+    <message>
+        <source>une triade pour un accord de septième, ou l&apos;inverse</source>
+        <translation>a triad for a seventh chord, or the other way round</translation>
+    </message>
+    <message>
+        <source>ce mode sonne autrement</source>
+        <translation>this mode sounds otherwise</translation>
+    </message>
+    <message>
+        <source>mêmes sons, autre orthographe : %1</source>
+        <translation>the same sounds, another spelling: %1</translation>
+    </message>
+    <message>
+        <source>cette gamme n&apos;a pas ces notes</source>
+        <translation>this scale does not have these notes</translation>
+    </message>
+    <message>
+        <source>cette gamme n&apos;a pas ces notes : %1</source>
+        <translation>this scale does not have these notes: %1</translation>
+    </message>
+    <message>
+        <source>ni des notes ni un nom d&apos;accord</source>
+        <translation>neither notes nor a chord name</translation>
+    </message>
+    <message>
+        <source>jusqu&apos;à un signe</source>
+        <translation>up to one sign</translation>
+    </message>
+    <message>
+        <source>jusqu&apos;à deux signes</source>
+        <translation>up to two signs</translation>
+    </message>
+    <message>
+        <source>jusqu&apos;à trois signes</source>
+        <translation>up to three signs</translation>
+    </message>
+    <message>
+        <source>jusqu&apos;à quatre signes</source>
+        <translation>up to four signs</translation>
+    </message>
+    <message>
+        <source>jusqu&apos;à cinq signes</source>
+        <translation>up to five signs</translation>
+    </message>
+    <message>
+        <source>%1 : %2 questions</source>
+        <translation>%1: %2 questions</translation>
+    </message>
+    <message>
+        <source>Corrigé : %1</source>
+        <translation>Answer key: %1</translation>
+    </message>
+    <message>
+        <source>Les notes de chaque réponse, sur la portée.</source>
+        <translation>The notes of each answer, on the staff.</translation>
+    </message>
+    <message>
+        <source>Nom : %1    Date : %2</source>
+        <translation>Name: %1    Date: %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Gamme : %1    Mode : %2</source>
+        <translation>Scale: %1    Mode: %2</translation>
+    </message>
+    <message>
+        <source>Mode : %1</source>
+        <translation>Mode: %1</translation>
+    </message>
+    <message>
+        <source>Gamme : %1    Mode : %2    Tonique : %3</source>
+        <translation>Scale: %1    Mode: %2    Tonic: %3</translation>
+    </message>
+    <message>
+        <source>Armilo · graine %1 · %2 · page %3 sur %4</source>
+        <translation>Armilo · seed %1 · %2 · page %3 of %4</translation>
+    </message>
+</context>
+<context>
     <name>Guide</name>
     <message>
         <source>F1</source>
@@ -153,6 +332,14 @@
     <message>
         <source>%1 :</source>
         <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>« Exercices… » : entendre, écrire, nommer, trouver, et la feuille à imprimer</source>
+        <translation>“Exercises…”: hear, write, name, find, and the worksheet to print</translation>
     </message>
 </context>
 <context>
@@ -321,6 +508,18 @@ The same calculation as text: armilo-cli --help
         <source>les gammes qui ont les notes de la case (Ctrl+F)</source>
         <translation>the scales that have the box&apos;s notes (Ctrl+F)</translation>
     </message>
+    <message>
+        <source>Exercices…</source>
+        <translation>Exercises…</translation>
+    </message>
+    <message>
+        <source>entendre, écrire, nommer l&apos;accord, trouver la gamme ; feuille imprimable (Ctrl+E)</source>
+        <translation>hear, write, name the chord, find the scale; a printable worksheet (Ctrl+E)</translation>
+    </message>
+    <message>
+        <source>séries d&apos;exercices sur tout le catalogue (Ctrl+E)</source>
+        <translation>practice series over the whole catalogue (Ctrl+E)</translation>
+    </message>
 </context>
 <context>
     <name>TGammes</name>
@@ -383,6 +582,261 @@ The same calculation as text: armilo-cli --help
     <message>
         <source>annuler</source>
         <translation>cancel</translation>
+    </message>
+</context>
+<context>
+    <name>armilo::ui::ExercisesWindow</name>
+    <message>
+        <source>Exercices</source>
+        <translation>Exercises</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>La même graine donne la même série ; vide, une graine au hasard</source>
+        <translation>The same seed gives the same series; empty, a random seed</translation>
+    </message>
+    <message>
+        <source>&amp;Nouvelle graine</source>
+        <translation>&amp;New seed</translation>
+    </message>
+    <message>
+        <source>Aucune note des modes tirés n&apos;a plus de signes</source>
+        <translation>No note of the modes drawn has more signs</translation>
+    </message>
+    <message>
+        <source>parmi les sept modes de la gamme</source>
+        <translation>among the scale&apos;s seven modes</translation>
+    </message>
+    <message>
+        <source>parmi tous les modes de la famille</source>
+        <translation>among all the family&apos;s modes</translation>
+    </message>
+    <message>
+        <source>rien</source>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <source>un bourdon sur la tonique</source>
+        <translation>a drone on the tonic</translation>
+    </message>
+    <message>
+        <source>une cadence I IV V I</source>
+        <translation>a cadence I IV V I</translation>
+    </message>
+    <message>
+        <source>&amp;Commencer</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer la feuille…</source>
+        <translation>&amp;Print the worksheet…</translation>
+    </message>
+    <message>
+        <source>La série en feuille d&apos;exercices, puis son corrigé, sur papier ou en PDF</source>
+        <translation>The series as a worksheet, then its answer key, on paper or as PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Exercice :</source>
+        <translation>&amp;Exercise:</translation>
+    </message>
+    <message>
+        <source>&amp;Questions :</source>
+        <translation>&amp;Questions:</translation>
+    </message>
+    <message>
+        <source>&amp;Graine :</source>
+        <translation>See&amp;d:</translation>
+    </message>
+    <message>
+        <source>&amp;Signes :</source>
+        <translation>S&amp;igns:</translation>
+    </message>
+    <message>
+        <source>Familles :</source>
+        <translation>Families:</translation>
+    </message>
+    <message>
+        <source>Toniques :</source>
+        <translation>Tonics:</translation>
+    </message>
+    <message>
+        <source>Ré&amp;ponse :</source>
+        <translation>&amp;Answer:</translation>
+    </message>
+    <message>
+        <source>&amp;Avant le mode :</source>
+        <translation>&amp;Before the mode:</translation>
+    </message>
+    <message>
+        <source>Exercice</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>Graine</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Signes</source>
+        <translation>Signs</translation>
+    </message>
+    <message>
+        <source>Réponse parmi</source>
+        <translation>Answer among</translation>
+    </message>
+    <message>
+        <source>Avant le mode</source>
+        <translation>Before the mode</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Choisissez un exercice, puis « Commencer ».</source>
+        <translation>Choose an exercise, then “Start”.</translation>
+    </message>
+    <message>
+        <source>É&amp;couter</source>
+        <translation>&amp;Listen</translation>
+    </message>
+    <message>
+        <source>Votre réponse</source>
+        <translation>Your answer</translation>
+    </message>
+    <message>
+        <source>&amp;Votre réponse :</source>
+        <translation>&amp;Your answer:</translation>
+    </message>
+    <message>
+        <source>Clavier : une touche ajoute sa note</source>
+        <translation>Keyboard: a key adds its note</translation>
+    </message>
+    <message>
+        <source>Gamme</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>mode %1</source>
+        <translation>mode %1</translation>
+    </message>
+    <message>
+        <source>Ga&amp;mme :</source>
+        <translation>Scal&amp;e:</translation>
+    </message>
+    <message>
+        <source>M&amp;ode :</source>
+        <translation>M&amp;ode:</translation>
+    </message>
+    <message>
+        <source>Tonique</source>
+        <translation>Tonic</translation>
+    </message>
+    <message>
+        <source>&amp;Tonique :</source>
+        <translation>&amp;Tonic:</translation>
+    </message>
+    <message>
+        <source>Va&amp;lider</source>
+        <translation>&amp;Check</translation>
+    </message>
+    <message>
+        <source>S&amp;uivante</source>
+        <translation>Ne&amp;xt</translation>
+    </message>
+    <message>
+        <source>Résultats</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Erreurs de la série</source>
+        <translation>The series&apos; mistakes</translation>
+    </message>
+    <message>
+        <source>Derniers scores</source>
+        <translation>Last scores</translation>
+    </message>
+    <message>
+        <source>E&amp;rreurs :</source>
+        <translation>Mista&amp;kes:</translation>
+    </message>
+    <message>
+        <source>&amp;Derniers scores :</source>
+        <translation>Last sc&amp;ores:</translation>
+    </message>
+    <message>
+        <source>Aucun mode de ces familles et de ces toniques n&apos;a si peu de signes : cochez d&apos;autres familles ou toniques, ou permettez plus de signes.</source>
+        <translation>No mode of these families and tonics has so few signs: tick other families or tonics, or allow more signs.</translation>
+    </message>
+    <message>
+        <source>Question %1 sur %2 · graine %3 · score %4</source>
+        <translation>Question %1 of %2 · seed %3 · score %4</translation>
+    </message>
+    <message>
+        <source>ré mi♭ fa…, ou D Eb F…, ou D -E F…</source>
+        <translation>ré mi♭ fa…, or D Eb F…, or D -E F…</translation>
+    </message>
+    <message>
+        <source>ses notes, ou son nom : mi♭ sol si♭, Eb, mi♭ parfait majeur</source>
+        <translation>its notes, or its name: mi♭ sol si♭, Eb, mi♭ parfait majeur</translation>
+    </message>
+    <message>
+        <source>Réponse illisible : tapez les notes de l&apos;accord (mi♭ sol si♭) ou son nom (Eb, mi♭ parfait majeur).</source>
+        <translation>Unreadable answer: type the chord&apos;s notes (mi♭ sol si♭) or its name (Eb, mi♭ parfait majeur).</translation>
+    </message>
+    <message>
+        <source>Juste ! %1</source>
+        <translation>Right! %1</translation>
+    </message>
+    <message>
+        <source>Faux : %1. La réponse : %2</source>
+        <translation>Wrong: %1. The answer: %2</translation>
+    </message>
+    <message>
+        <source>%1. %2 — %3. La réponse : %4</source>
+        <translation>%1. %2 — %3. The answer: %4</translation>
+    </message>
+    <message>
+        <source>&amp;Terminer</source>
+        <translation>&amp;Finish</translation>
+    </message>
+    <message>
+        <source>%1 : %2 sur %3 · graine %4 · %5</source>
+        <translation>%1: %2 of %3 · seed %4 · %5</translation>
+    </message>
+    <message>
+        <source>Score : %1 sur %2</source>
+        <translation>Score: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Série terminée · graine %1</source>
+        <translation>Series finished · seed %1</translation>
+    </message>
+    <message>
+        <source>Tout juste !</source>
+        <translation>All right!</translation>
+    </message>
+    <message>
+        <source>Une erreur : voir la liste.</source>
+        <translation>One mistake: see the list.</translation>
+    </message>
+    <message>
+        <source>%1 erreurs : voir la liste.</source>
+        <translation>%1 mistakes: see the list.</translation>
+    </message>
+    <message>
+        <source>Imprimer la feuille</source>
+        <translation>Print the worksheet</translation>
     </message>
 </context>
 </TS>

@@ -93,10 +93,10 @@ std::string QuestionText(const Question& q) {
     switch (q.kind) {
         case ExerciseKind::Hear:
             return q.choices == HearChoices::Family
-                       ? "Écoutez : quel mode de la famille " + FamilyName(p) + " sur " +
+                       ? "Écoutez : quel mode de la famille " + FamilyName(p) + ", sur " +
                              FrenchName({p.tonic - 1, 0}) + " ?"
                        : "Écoutez : quel mode de " + FamilyName(p) + " " +
-                             std::string(p.scale->label) + " sur " + FrenchName({p.tonic - 1, 0}) +
+                             std::string(p.scale->label) + ", sur " + FrenchName({p.tonic - 1, 0}) +
                              " ?";
         case ExerciseKind::Write:
             return "Écrivez le " + ModeOf(p) + ".";

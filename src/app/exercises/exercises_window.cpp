@@ -1,5 +1,7 @@
 #include "exercises/exercises_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -58,10 +60,22 @@ QComboBox* Choice(QWidget* parent, const QString& objectName, const QStringList&
     return box;
 }
 
+// The window is a window of its own to assistive tools, as the main window is, not a pane.
+QAccessibleInterface* ExercisesAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("armilo::ui::ExercisesWindow") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 }  // namespace
 
 ExercisesWindow::ExercisesWindow(QWidget* owner, SoundControl* sound)
     : QWidget(owner, Qt::Window), sound_(sound) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(ExercisesAccessible);
+        return true;
+    }();
+    (void)accessible;
     setObjectName(QStringLiteral("exercisesWindow"));
     setWindowTitle(tr("Exercices"));
     setAccessibleName(tr("Exercices"));
@@ -133,14 +147,20 @@ ExercisesWindow::ExercisesWindow(QWidget* owner, SoundControl* sound)
     form->addRow(tr("&Signes :"), signs_);
     form->addRow(tr("Familles :"), familyRow);
     form->addRow(tr("Toniques :"), tonicRow);
-    form->addRow(tr("&Réponse :"), among_);
+    form->addRow(tr("Ré&ponse :"), among_);
     form->addRow(tr("&Avant le mode :"), prelude_);
     auto* startRow = new QHBoxLayout;
     startRow->addWidget(start_);
     startRow->addWidget(print_);
     startRow->addStretch(1);
     form->addRow(startRow);
+    // Named as their labels say, without the colon: a combo box's own name is its current item.
+    kind_->setAccessibleName(tr("Exercice"));
+    count_->setAccessibleName(tr("Questions"));
     seed_->setAccessibleName(tr("Graine"));
+    signs_->setAccessibleName(tr("Signes"));
+    among_->setAccessibleName(tr("Réponse parmi"));
+    prelude_->setAccessibleName(tr("Avant le mode"));
 
     // -- the question --------------------------------------------------------------------
     auto* questionBox = new QGroupBox(tr("Question"), this);
@@ -206,9 +226,9 @@ ExercisesWindow::ExercisesWindow(QWidget* owner, SoundControl* sound)
     foundForm->addRow(tr("&Tonique :"), foundTonic_);
     answers_->addWidget(found);
 
-    check_ = new QPushButton(tr("&Valider"), questionBox);
+    check_ = new QPushButton(tr("Va&lider"), questionBox);
     check_->setObjectName(QStringLiteral("exerciseCheck"));
-    next_ = new QPushButton(tr("&Suivante"), questionBox);
+    next_ = new QPushButton(tr("S&uivante"), questionBox);
     next_->setObjectName(QStringLiteral("exerciseNext"));
     feedback_ = new QLabel(questionBox);
     feedback_->setObjectName(QStringLiteral("exerciseFeedback"));
@@ -475,7 +495,7 @@ void ExercisesWindow::record(const Verdict& verdict) {
     check_->setEnabled(false);
     listen_->setEnabled(true);
     next_->setEnabled(true);
-    next_->setText(current_ + 1 < static_cast<int>(series_.size()) ? tr("&Suivante")
+    next_->setText(current_ + 1 < static_cast<int>(series_.size()) ? tr("S&uivante")
                                                                    : tr("&Terminer"));
     next_->setFocus();
     listen();

@@ -264,9 +264,10 @@ void ExercisesWindowTest::worksheetAndKeyReadBackFromThePdf() {
     file.close();
     if (const QByteArray keep = qgetenv("ARMILO_ARTEFACTS"); !keep.isEmpty())
         QFile::copy(file.fileName(), QString::fromLocal8Bit(keep) + QStringLiteral("/feuille.pdf"));
+    const QString reader = qEnvironmentVariable("ARMILO_PDFTOTEXT");
+    if (reader.isEmpty()) QSKIP("no pdftotext to read the worksheet back");
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-layout"), file.fileName(), QStringLiteral("-")});
+    pdftotext.start(reader, {QStringLiteral("-layout"), file.fileName(), QStringLiteral("-")});
     QVERIFY(pdftotext.waitForFinished(30000));
     QCOMPARE(pdftotext.exitCode(), 0);
     const QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput())

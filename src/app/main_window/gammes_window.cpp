@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QToolTip>
@@ -32,6 +33,7 @@
 #include "selection/catalogue.h"
 #include "selection/selection.h"
 #include "shared/context_menus.h"
+#include "shared/form_choice.h"
 #include "shared/utf8_text.h"
 #include "sound/sound_control.h"
 #include "widgets/edit_box.h"
@@ -242,7 +244,9 @@ TGammes::TGammes(armilo::CalculatorState& state, QWidget* parent)
     new armilo::ui::ModeViewControl(this, ListView1, sound, menus);
     new armilo::ui::ScoreExport(this, ListView1, menus);
     // Ctrl+F too.
-    new armilo::ui::SearchControl(this, ListView1, menus);
+    new armilo::ui::SearchControl(
+        this, ListView1, menus,
+        [this](const armilo::ui::FormChoice& choice) { applyChoice(choice); });
     // Ctrl+E and « Exercices… » last; the exercises window comes on first use.
     new armilo::ui::ExercisesControl(this, sound, menus);
 
@@ -406,6 +410,20 @@ void TGammes::showModeTable(int family) {
     for (const armilo::ReportRow& row : rows) subItems.push_back(Texts(row));
     if (subItems.isEmpty()) return;
     ListView1->appendRows(subItems, BlockSourceOf(state_, family, std::move(modes)));
+}
+
+void TGammes::applyChoice(const armilo::ui::FormChoice& choice) {
+    const auto pick = [](RadioGroup* group, int item) {
+        if (QAbstractButton* button = group->itemButton(item)) button->click();
+    };
+    pick(RGtonalite, choice.tonic);
+    pick(RGmodalite, choice.mode);
+    if (choice.family >= 0 && choice.family < armilo::kFamilyCount) {
+        PCgamma->setCurrentIndex(choice.family);
+        pick(this->*Tables::kFamilies[static_cast<std::size_t>(choice.family)].group.member,
+             choice.scaleItem);
+    }
+    Baffiche->click();
 }
 
 void TGammes::Bdiaton1Click() { showModeTable(0); }

@@ -21,6 +21,7 @@ class QPushButton;
 class QTabWidget;
 
 namespace armilo::ui {
+struct FormChoice;
 class RadioGroup;
 class EditBox;
 class ReportList;
@@ -55,6 +56,10 @@ class TGammes : public QWidget {
     void Bdiaton5Click();
     void Bdiaton6Click();
     void Bdiaton7Click();
+
+    // Clicks `choice` into the form as the user would: the tonic, the mode, the family's sheet
+    // and its scale, each group's handler once and only when its choice changes, then « 4 ».
+    void applyChoice(const armilo::ui::FormChoice& choice);
 
   protected:
     bool event(QEvent* event) override;

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -27,7 +26,6 @@
 #include "shared/mode_name_text.h"
 #include "widgets/edit_box.h"
 #include "widgets/piano_keyboard.h"
-#include "widgets/radio_group.h"
 #include "widgets/table_accessible.h"
 #include "widgets/window_accessible.h"
 
@@ -106,7 +104,8 @@ class SearchResults : public QAbstractTableModel {
     std::vector<const ScalePlacement*> results_;
 };
 
-SearchWindow::SearchWindow(QWidget* form) : QWidget(form, Qt::Window), form_(form) {
+SearchWindow::SearchWindow(QWidget* window, ApplyFormChoice apply)
+    : QWidget(window, Qt::Window), apply_(std::move(apply)) {
     setObjectName(QStringLiteral("searchWindow"));
     setWindowTitle(QStringLiteral("Chercher une gamme"));
     ShowAsWindowToAssistiveTools(this);
@@ -286,25 +285,12 @@ void SearchWindow::applyResult(int row) {
     const auto& results = model_->results();
     if (row < 0 || row >= static_cast<int>(results.size())) return;
     const ScalePlacement& p = *results[static_cast<std::size_t>(row)];
-    // The form's own controls, clicked as the user clicks them: each handler runs once, and
-    // only when its group's choice changes.
-    const auto pick = [this](const QString& groupName, int item) {
-        auto* group = form_->findChild<RadioGroup*>(groupName);
-        if (group == nullptr) return;
-        if (QAbstractButton* button = group->itemButton(item)) button->click();
-    };
-    pick(QStringLiteral("RGtonalite"), p.tonic - 1);
-    pick(QStringLiteral("RGmodalite"), p.mode - 1);
-    const int family = p.scale->family;
-    if (auto* pages = form_->findChild<QTabWidget*>(QStringLiteral("PCgamma")))
-        pages->setCurrentIndex(family);
-    pick(Utf8(std::string(Families()[static_cast<std::size_t>(family)].groupName)),
-         ItemIndexOf(*p.scale));
-    if (auto* show = form_->findChild<QAbstractButton*>(QStringLiteral("Baffiche"))) show->click();
+    if (apply_) apply_({p.tonic - 1, p.mode - 1, p.scale->family, ItemIndexOf(*p.scale)});
 }
 
-SearchControl::SearchControl(QWidget* window, ReportList* list, ContextMenus* menus)
-    : QObject(window), window_(window), list_(list) {
+SearchControl::SearchControl(QWidget* window, ReportList* list, ContextMenus* menus,
+                             ApplyFormChoice apply)
+    : QObject(window), window_(window), list_(list), apply_(std::move(apply)) {
     setObjectName(QStringLiteral("search"));
     auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), window);
     key->setObjectName(QStringLiteral("searchKey"));
@@ -330,7 +316,7 @@ SearchControl::SearchControl(QWidget* window, ReportList* list, ContextMenus* me
 }
 
 SearchWindow* SearchControl::open() {
-    if (search_ == nullptr) search_ = new SearchWindow(window_);
+    if (search_ == nullptr) search_ = new SearchWindow(window_, apply_);
     search_->show();
     search_->raise();
     search_->activateWindow();

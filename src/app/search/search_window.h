@@ -1,8 +1,8 @@
 // « Chercher une gamme… »: which scales, modes and tonics hold the notes typed or clicked.
 //
 //   typed line / key clicked ─> ParseNoteList ─> FindScales (spelling or sound) ─> results table
-//   Return / double click on a result ─> the form's own controls clicked: tonic, mode, the
-//   scale's sheet and item, then « 4: Afficher les gammes »
+//   Return / double click on a result ─> FormChoice ─> TGammes::applyChoice: the form's own
+//   controls clicked, tonic, mode, the scale's sheet and item, then « 4: Afficher les gammes »
 //
 // The main window makes only SearchControl at start-up: a shortcut and two menu hooks. The
 // search window is made on first use.
@@ -15,6 +15,7 @@
 
 #include "commands/scale_search.h"
 #include "notation/notation.h"
+#include "shared/form_choice.h"
 
 class QButtonGroup;
 class QLabel;
@@ -32,8 +33,8 @@ class SearchWindow : public QWidget {
     Q_OBJECT
 
   public:
-    // `form` is the main window whose controls a result is applied to; it owns this window.
-    explicit SearchWindow(QWidget* form);
+    // `window` owns this window; `apply` clicks a result into its form.
+    SearchWindow(QWidget* window, ApplyFormChoice apply);
 
     // Replaces the typed notes and searches again.
     void setNotes(const std::vector<SpelledNote>& notes);
@@ -50,7 +51,7 @@ class SearchWindow : public QWidget {
     void search();
     void applyCurrent();
 
-    QWidget* form_;
+    ApplyFormChoice apply_;
     QLineEdit* notes_ = nullptr;
     PianoKeyboard* keyboard_ = nullptr;
     QButtonGroup* matchBy_ = nullptr;
@@ -65,7 +66,7 @@ class SearchControl : public QObject {
     Q_OBJECT
 
   public:
-    SearchControl(QWidget* window, ReportList* list, ContextMenus* menus);
+    SearchControl(QWidget* window, ReportList* list, ContextMenus* menus, ApplyFormChoice apply);
 
     // Makes the search window on first use, shows it in front and puts the cursor in its line.
     SearchWindow* open();
@@ -75,6 +76,7 @@ class SearchControl : public QObject {
   private:
     QWidget* window_;
     ReportList* list_;
+    ApplyFormChoice apply_;
     QPointer<SearchWindow> search_;
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "commands/mode_table.h"
+#include "common/texts.h"
 #include "files/report_text.h"
 
 namespace armilo::cli {
@@ -45,12 +46,6 @@ std::string Aligned(const std::vector<std::string_view>& cells, bool header) {
 }
 
 }  // namespace
-
-std::size_t CharacterCount(std::string_view utf8) {
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
 
 std::string AlignedHeader() {
     std::vector<std::string_view> cells;

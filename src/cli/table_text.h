@@ -9,9 +9,6 @@
 
 namespace armilo::cli {
 
-// Characters in a UTF-8 text ("modegré" is 7).
-std::size_t CharacterCount(std::string_view utf8);
-
 // The ten column headers, and a row's cells padded to the same widths; no trailing blanks.
 std::string AlignedHeader();
 std::string AlignedLine(const ReportRow& row);

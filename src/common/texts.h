@@ -1,5 +1,5 @@
 // What both halves of the core share: the seven families and degrees, seven-text arrays, the
-// natural letters and the position arithmetic over them, and how a message quotes a name.
+// natural letters, their semitones and the counting round them, and how a message quotes a name.
 #pragma once
 
 #include <array>
@@ -16,11 +16,29 @@ using Texts7 = std::array<std::string, 7>;
 
 inline constexpr std::string_view LetterOrder = "CDEFGAB";  // natural letters from C
 
+// Semitones of each natural letter above C, in LetterOrder; the major scale on C is these.
+inline constexpr std::array<int, 7> kLetterSemitones = {0, 2, 4, 5, 7, 9, 11};
+
+// `n` counted round the seven letters (or degrees): 0..6 for any n, below zero too.
+constexpr int Wrap7(int n) { return ((n % 7) + 7) % 7; }
+
+// Semitones above C of the natural letter at `letter` in LetterOrder, counted round the seven.
+constexpr int LetterSemitones(int letter) {
+    return kLetterSemitones[static_cast<std::size_t>(Wrap7(letter))];
+}
+
 // Character at 1-based position `position` as a one-character text, or the empty text when the
 // text is shorter: no read ever goes past a text's end.
 constexpr std::string_view CharAt(std::string_view text, int position) {
     if (position < 1 || static_cast<std::size_t>(position) > text.size()) return {};
     return text.substr(static_cast<std::size_t>(position - 1), 1);
+}
+
+// Characters, not bytes, of UTF-8 `utf8` ("modegré" is 7): widths are counted in characters.
+constexpr std::size_t CharacterCount(std::string_view utf8) {
+    std::size_t count = 0;
+    for (const char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return count;
 }
 
 // A name inside a message, between French quotes: « name ».

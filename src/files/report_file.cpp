@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "common/texts.h"
 #include "files/system_error.h"
 #include "files/whole_file.h"
 
@@ -42,12 +43,6 @@ bool WriteText(const std::string& temporary, ReportTextFormat format, const Repo
     }
     if (failed) error = FrenchSystemError(failure != 0 ? failure : EIO);
     return !failed;
-}
-
-// Characters, not bytes, of UTF-8 `text`: a column's width is counted in characters.
-std::size_t CharacterCount(std::string_view text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 std::string XlsxReason(lxw_error code) {

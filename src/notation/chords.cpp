@@ -23,8 +23,6 @@ int ReferenceSemitones(int number) {
     }
 }
 
-int Wrapped7(int n) { return ((n % 7) + 7) % 7; }
-
 // One named shape: the qualities of its third, fifth and (in a seventh chord) seventh.
 struct NamedShape {
     int size;
@@ -88,10 +86,9 @@ bool IsPerfectNumber(int number) { return number == 5; }
 }  // namespace
 
 ChordInterval IntervalBetween(SpelledNote root, SpelledNote note) {
-    const int steps = Wrapped7(note.letter - root.letter);
-    const int rootLetter = Wrapped7(root.letter);
-    const int natural = kNaturalSemitones[static_cast<std::size_t>(Wrapped7(rootLetter + steps))] -
-                        kNaturalSemitones[static_cast<std::size_t>(rootLetter)] +
+    const int steps = Wrap7(note.letter - root.letter);
+    const int rootLetter = Wrap7(root.letter);
+    const int natural = LetterSemitones(rootLetter + steps) - LetterSemitones(rootLetter) +
                         (rootLetter + steps >= 7 ? 12 : 0);
     const int number = steps + 1;
     return {number, natural + note.signs - root.signs - ReferenceSemitones(number)};
@@ -100,10 +97,10 @@ ChordInterval IntervalBetween(SpelledNote root, SpelledNote note) {
 Chord ChordOnDegree(const std::array<SpelledNote, 7>& mode, int degree, int size) {
     Chord chord;
     chord.size = size == 4 ? 4 : 3;
-    const int root = Wrapped7(degree - 1);
+    const int root = Wrap7(degree - 1);
     for (int i = 0; i < chord.size; ++i) {
         chord.notes[static_cast<std::size_t>(i)] =
-            mode[static_cast<std::size_t>(Wrapped7(root + 2 * i))];
+            mode[static_cast<std::size_t>(Wrap7(root + 2 * i))];
     }
     for (int i = 1; i < chord.size; ++i) {
         chord.intervals[static_cast<std::size_t>(i - 1)] =

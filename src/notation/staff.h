@@ -43,15 +43,14 @@ constexpr int AccidentalGlyphCount(int signs) {
 // for seven notes that come without one (a summary box's scale): degree k is the k-th note,
 // placed as the mode is heard. A count outside -5..+5 shows as a bare digit.
 constexpr std::array<int, 7> DegreeSignsOf(const std::array<SpelledNote, 7>& notes) {
-    constexpr std::array<int, 7> natural = {0, 2, 4, 5, 7, 9, 11};  // C D E F G A B
-    constexpr std::array<int, 7> major = {0, 2, 4, 5, 7, 9, 11};    // degrees 1 .. 7
     const auto placed = ModeAscent(notes);
-    const auto semitones = [&](const PlacedNote& p) {
-        return p.octave * 12 + natural[static_cast<std::size_t>(p.note.letter % 7)] + p.note.signs;
+    const auto semitones = [](const PlacedNote& p) {
+        return p.octave * 12 + LetterSemitones(p.note.letter) + p.note.signs;
     };
     std::array<int, 7> signs{};
     for (std::size_t d = 0; d < 7; ++d) {
-        signs[d] = semitones(placed[d]) - semitones(placed[0]) - major[d];
+        // The major scale's degrees are the natural letters' steps from C.
+        signs[d] = semitones(placed[d]) - semitones(placed[0]) - kLetterSemitones[d];
     }
     return signs;
 }

@@ -11,7 +11,7 @@ std::optional<std::vector<int>> ChordPitches(const Chord& chord) {
     for (int i = 0; i < count; ++i) {
         const SpelledNote note = chord.notes[static_cast<std::size_t>(i)];
         // Letters two apart each time: note i is 2i letters above the root.
-        const int octave = kFirstOctave + (((root.letter % 7) + 7) % 7 + 2 * i) / 7;
+        const int octave = kFirstOctave + (Wrap7(root.letter) + 2 * i) / 7;
         const auto pitch = MidiNumber(note, octave);
         if (!pitch) return std::nullopt;
         pitches.push_back(*pitch);

@@ -37,7 +37,7 @@ std::array<SpelledNote, 7> SpellDegrees(std::string_view pattern, int mode, int 
     const std::array<int, 7> counts = AlterationCounts(pattern, mode, tonic);
     std::array<SpelledNote, 7> notes;
     for (std::size_t s = 0; s < 7; ++s) {
-        notes[s] = {(tonic - 1 + static_cast<int>(s)) % 7, counts[s]};
+        notes[s] = {Wrap7(tonic - 1 + static_cast<int>(s)), counts[s]};
     }
     return notes;
 }

@@ -512,7 +512,7 @@ TEST(CliRun, AlignedChordsAreTheTsvCellsInColumns) {
             for (std::size_t at = 0; at < a.size();) {
                 const std::size_t gap = a.find("  ", at);
                 if (!starts.empty()) cells += '\t';
-                starts.push_back(armilo::cli::CharacterCount(a.substr(0, at)));
+                starts.push_back(armilo::CharacterCount(a.substr(0, at)));
                 cells += a.substr(at, gap - at);
                 at = gap == std::string::npos ? a.size() : a.find_first_not_of(' ', gap);
             }
@@ -592,7 +592,7 @@ TEST(CliRun, HelpCoversTheOptionTableInEightyColumns) {
     }
     std::istringstream in(help);
     for (std::string line; std::getline(in, line);) {
-        EXPECT_LE(armilo::cli::CharacterCount(line), 80u) << line;
+        EXPECT_LE(armilo::CharacterCount(line), 80u) << line;
         EXPECT_EQ(line.find_last_not_of(' ') + 1, line.size()) << "trailing blank: " << line;
         EXPECT_EQ(line.find('{'), std::string::npos) << "unfilled field: " << line;
     }

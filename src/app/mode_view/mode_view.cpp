@@ -33,6 +33,7 @@
 #include "shared/save_file.h"
 #include "sound/pitch.h"
 #include "sound/sound_control.h"
+#include "sound/sound_defaults.h"
 #include "widgets/handler_guard.h"
 #include "widgets/piano_keyboard.h"
 #include "widgets/screen_fit.h"
@@ -312,7 +313,9 @@ ModeView::ModeView(QWidget* owner, SoundControl* sound)
     layout->addLayout(keeping);
 
     highlightTimer_ = new QTimer(this);
-    highlightTimer_->setInterval(600);  // a quarter note at 100 beats a minute
+    // One note's length, as the player plays it.
+    highlightTimer_->setInterval(static_cast<int>(
+        std::lround(sound::TicksToMs(sound::kNoteQuarters * sound::kTicksPerQuarter))));
 
     connect(previous_, &QPushButton::clicked, this, [this] { step(-1); });
     connect(next_, &QPushButton::clicked, this, [this] { step(1); });

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "common/texts.h"
 #include "program/menu_entries.h"
 #include "program/translation_marks.h"
 
@@ -75,12 +76,6 @@ std::vector<Section> Sections(const Translate& translate) {
                     EntriesOf(menus::MenuId::SummaryBox), "Menus")};
 }
 
-// Characters, not bytes: the texts are UTF-8.
-std::size_t Width(std::string_view text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
 // Roff reads a line starting with a dot or an apostrophe as a request, and a backslash as an
 // escape; a hyphen is written \- so that it stays a hyphen-minus.
 std::string Roff(std::string_view text) {
@@ -107,7 +102,7 @@ std::string HelpSections(const Translate& translate) {
     const std::vector<Section> sections = Sections(translate);
     std::size_t width = 0;
     for (const Section& section : sections)
-        for (const auto& [name, does] : section.entries) width = std::max(width, Width(name));
+        for (const auto& [name, does] : section.entries) width = std::max(width, CharacterCount(name));
     // French sets a blank before a colon, English does not.
     const char* const colon = QT_TRANSLATE_NOOP("Guide", "%1 :");
     const std::string format = translate ? translate("Guide", colon) : std::string(colon);
@@ -119,7 +114,7 @@ std::string HelpSections(const Translate& translate) {
                                           : std::string(format).replace(slot, 2, section.heading)) +
                '\n';
         for (const auto& [name, does] : section.entries)
-            out += "  " + name + std::string(width + 2 - Width(name), ' ') + does + '\n';
+            out += "  " + name + std::string(width + 2 - CharacterCount(name), ' ') + does + '\n';
     }
     return out;
 }

@@ -66,7 +66,6 @@ void ClickSession::familyHandler(int family, int chosen) {
 }
 
 void ClickSession::pressShow() {
-    summaryHasRun_ = true;
     for (const BoxWrite& write : RunSummary(state_, mode_.captions)) {
         if (write.box < 1 || write.box > static_cast<int>(boxes_.size())) continue;
         const int box = write.box - 1;

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <functional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -51,11 +50,6 @@ class ClickSession {
     const Texts7& boxes() const { return boxes_; }
     const CalculatorState& state() const { return state_; }
     int chosenIndex(int family) const;
-    bool summaryHasRun() const { return summaryHasRun_; }
-
-    // What the groups offer, as given to their handlers.
-    std::span<const std::string> tonicItems() const { return tonic_.captions; }
-    std::span<const std::string> modeItems() const { return mode_.captions; }
 
   private:
     struct RadioGroup {
@@ -71,7 +65,6 @@ class ClickSession {
     RadioGroup mode_;
     std::array<RadioGroup, kFamilyCount> families_;
     Texts7 boxes_;
-    bool summaryHasRun_ = false;
 };
 
 }  // namespace armilo

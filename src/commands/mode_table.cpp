@@ -132,6 +132,13 @@ std::vector<ReportRow> ModeRows(const std::vector<SpelledMode>& modes) {
     return rows;
 }
 
+std::string BlockHeading(std::string_view family, std::string_view label, std::string_view tonic) {
+    std::string heading(family);
+    if (!label.empty()) heading.append(heading.empty() ? "" : " ").append(label);
+    if (!tonic.empty()) heading.append(" sur ").append(tonic);
+    return heading;
+}
+
 std::vector<ReportRow> ShowModeTable(CalculatorState& state, int family) {
     return ModeRows(ShowModes(state, family));
 }

@@ -35,10 +35,9 @@ using ReportRow = std::vector<std::string>;
 
 inline constexpr int kRowsPerBlock = 15;  // seven pairs and the closing row
 
-// Where each text stands in a row's sub-items (the cells from the second column on).
-inline constexpr std::size_t kModeNameItem = 0;     // the mode's caption, on a mode's row only
-inline constexpr std::size_t kFormodeItem = 1;      // its formode text, on a mode's row only
-inline constexpr std::size_t kFirstDegreeItem = 2;  // degree 1's note or formula text; 2 .. 8
+// Where degree 1's note or formula text stands in a row's sub-items (the cells from the second
+// column on), after the mode's caption and its formode text; degree 7's is at 8.
+inline constexpr std::size_t kFirstDegreeItem = 2;
 
 // One mode of a block as data: the row pair a "5: diatonie" button appends for it.
 struct SpelledMode {
@@ -72,5 +71,9 @@ std::vector<SpelledMode> ShowModes(CalculatorState& state, int family);
 
 // The rows of a block of modes: each mode's two rows, then the closing row; none for no modes.
 std::vector<ReportRow> ModeRows(const std::vector<SpelledMode>& modes);
+
+// « tonale 02 -2.. sur D »: a block's family, scale label and tonic letter, as one line; what
+// names a block in a score and in armilo-cli.
+std::string BlockHeading(std::string_view family, std::string_view label, std::string_view tonic);
 
 }  // namespace armilo

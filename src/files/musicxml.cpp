@@ -117,13 +117,6 @@ class ModeWriter {
 
 }  // namespace
 
-std::string BlockHeading(std::string_view family, std::string_view label, std::string_view tonic) {
-    std::string heading(family);
-    if (!label.empty()) heading.append(heading.empty() ? "" : " ").append(label);
-    if (!tonic.empty()) heading.append(" sur ").append(tonic);
-    return heading;
-}
-
 std::string ModeWords(const SpelledMode& mode) { return "mode " + mode.name + "  " + mode.formode; }
 
 bool HasScoreNotes(const SpelledMode& mode) {

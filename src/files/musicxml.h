@@ -19,9 +19,6 @@ struct ScoreBlock {
     std::vector<SpelledMode> modes;
 };
 
-// « tonale 02 -2.. sur D »: a block's family, scale label and tonic letter, as one line.
-std::string BlockHeading(std::string_view family, std::string_view label, std::string_view tonic);
-
 // « mode III  -7 »: a mode named as its row in the table names it.
 std::string ModeWords(const SpelledMode& mode);
 

@@ -19,6 +19,7 @@
 #include "shared/context_menus.h"
 #include "shared/family_title.h"
 #include "shared/mode_name_text.h"
+#include "shared/utf8_text.h"
 #include "sound/chord_sound.h"
 #include "sound/sound_control.h"
 #include "widgets/screen_fit.h"
@@ -27,8 +28,6 @@
 
 namespace armilo::ui {
 namespace {
-
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 const QString kListen = QStringLiteral("Écouter");
 
@@ -46,7 +45,7 @@ ChordsWindow::ChordsWindow(QWidget* window, SoundControl* sound)
     table_ = new QTableWidget(7, static_cast<int>(kChordCaptions.size()), this);
     table_->setObjectName(QStringLiteral("chordsTable"));
     QStringList captions;
-    for (std::string_view caption : kChordCaptions) captions << Text(std::string(caption));
+    for (std::string_view caption : kChordCaptions) captions << Text(caption);
     table_->setHorizontalHeaderLabels(captions);
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);

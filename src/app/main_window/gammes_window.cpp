@@ -408,7 +408,6 @@ void TGammes::showModeTable(int family) {
     QList<QStringList> subItems;
     subItems.reserve(static_cast<qsizetype>(rows.size()));
     for (const armilo::ReportRow& row : rows) subItems.push_back(Texts(row));
-    if (subItems.isEmpty()) return;
     ListView1->appendRows(subItems, BlockSourceOf(state_, family, std::move(modes)));
 }
 

@@ -24,6 +24,7 @@
 #include "shared/context_menus.h"
 #include "shared/family_title.h"
 #include "shared/mode_name_text.h"
+#include "shared/utf8_text.h"
 #include "widgets/edit_box.h"
 #include "widgets/piano_keyboard.h"
 #include "widgets/table_accessible.h"
@@ -32,14 +33,12 @@
 namespace armilo::ui {
 namespace {
 
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
-
 constexpr int kKeyboardC = 60;  // the octave shown: C4 to B4
 
 QString Joined(const std::array<SpelledNote, 7>& notes, std::string (*name)(SpelledNote),
                const QString& separator) {
     QStringList names;
-    for (const SpelledNote& note : notes) names << Utf8(name(note));
+    for (const SpelledNote& note : notes) names << Text(name(note));
     return names.join(separator);
 }
 
@@ -75,7 +74,7 @@ class SearchResults : public QAbstractTableModel {
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || index.row() >= rowCount()) return {};
         const ScalePlacement& p = *results_[static_cast<std::size_t>(index.row())];
-        if (role == Qt::ToolTipRole) return Utf8(BoxText(p));  // what the form's box will show
+        if (role == Qt::ToolTipRole) return Text(BoxText(p));  // what the form's box will show
         const bool spoken = role == Qt::AccessibleTextRole;
         if (role != Qt::DisplayRole && !spoken) return {};
         const SpelledNote tonic{p.tonic - 1, 0};
@@ -83,13 +82,13 @@ class SearchResults : public QAbstractTableModel {
             case 0:
                 return FamilyTitle(p.scale->family);
             case 1:
-                return Utf8(std::string(p.scale->label));
+                return Text(p.scale->label);
             case 2:
-                return Utf8(std::string(ModeCaptions[static_cast<std::size_t>(p.mode - 1)]));
+                return Text(ModeCaptions[static_cast<std::size_t>(p.mode - 1)]);
             case 3:
-                return Utf8(FrenchName(tonic));
+                return Text(FrenchName(tonic));
             case 4:
-                return Utf8(NamesOf(PlacementModePattern(p), ShownNameLanguage()).primary);
+                return Text(NamesOf(PlacementModePattern(p), ShownNameLanguage()).primary);
             case 5:
                 return spoken ? Joined(p.notes, SpokenFrenchName, QStringLiteral(", "))
                               : Joined(p.notes, FrenchName, QStringLiteral(" "));
@@ -211,7 +210,7 @@ const std::vector<const ScalePlacement*>& SearchWindow::results() const {
 
 void SearchWindow::setNotes(const std::vector<SpelledNote>& notes) {
     QStringList names;
-    for (const SpelledNote& note : notes) names << Utf8(FrenchName(note));
+    for (const SpelledNote& note : notes) names << Text(FrenchName(note));
     notes_->setText(names.join(QLatin1Char(' ')));
 }
 
@@ -220,7 +219,7 @@ void SearchWindow::setBySound(bool bySound) { matchBy_->button(bySound ? 1 : 0)-
 void SearchWindow::addNote(SpelledNote note) {
     QString text = notes_->text();
     if (!text.isEmpty() && !text.endsWith(QLatin1Char(' '))) text += QLatin1Char(' ');
-    notes_->setText(text + Utf8(FrenchName(note)));
+    notes_->setText(text + Text(FrenchName(note)));
 }
 
 void SearchWindow::search() {
@@ -239,7 +238,7 @@ void SearchWindow::search() {
     std::vector<PianoKeyboard::Mark> marks;
     for (const SpelledNote& note : list.notes) {
         marks.push_back(
-            {kKeyboardC + PitchClass(note), Utf8(FrenchName(note)), Utf8(SpokenFrenchName(note))});
+            {kKeyboardC + PitchClass(note), Text(FrenchName(note)), Text(SpokenFrenchName(note))});
     }
     keyboard_->setMarks(std::move(marks));
     model_->setResults(std::move(found));
@@ -253,11 +252,11 @@ void SearchWindow::search() {
                              .arg(count));
         table_->setCurrentIndex(model_->index(0, 0));
     } else if (!list.ok()) {
-        QString message = Utf8(list.error);
+        QString message = Text(list.error);
         if (!message.isEmpty()) message[0] = message[0].toUpper();
         QStringList near;
         for (const std::string& name : NearestNames(typed, 3)) {
-            near << QStringLiteral("« %1 »").arg(Utf8(name));
+            near << QStringLiteral("« %1 »").arg(Text(name));
         }
         status_->setText(message + QStringLiteral(". Ou un mode : ") +
                          near.join(QStringLiteral(", ")) + QStringLiteral("…"));

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
         columns.push_back({armilo::ui::Text(armilo::ReportColumns[c].caption),
                            gammes_layout::Tables::kReportColumnWidths[c]});
     armilo::ui::ReportList list(columns);
-    auto* actions = new ReportListActions(&list, new armilo::ui::ContextMenus(&list, &list, {}));
+    auto* actions = new ReportListActions(&list, new armilo::ui::ContextMenus(&list, {}));
 
     armilo::CalculatorState calculator;
     armilo::ClickSession session(calculator);

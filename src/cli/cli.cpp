@@ -203,18 +203,21 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
                         lastBlock.heading = TableHeading(session, action.family, lastBlock.modes);
                         const std::vector<ReportRow> rows = ModeRows(lastBlock.modes);
                         if (rows.empty()) {
-                            const std::string_view reason =
-                                EmptyTableReason(session.state(), action.family);
-                            if (!reason.empty()) {
+                            const auto reason = WhyNoRows(session.state(), action.family);
+                            if (reason) {
                                 err << kProgram << ": remarque : --table "
                                     << Families()[static_cast<std::size_t>(action.family)].name
-                                    << " n'a rien ajouté : " << reason
-                                    << (reason == kNoSummaryYet ? " (voir --summary)" : "") << '\n';
+                                    << " n'a rien ajouté : " << ReasonText(*reason)
+                                    << (reason == EmptyTableReason::NoSummaryYet
+                                            ? " (voir --summary)"
+                                            : "")
+                                    << '\n';
                             }
                         } else if (!lastBlock.modes.front().spelled) {
                             err << kProgram << ": remarque : --table "
                                 << Families()[static_cast<std::size_t>(action.family)].name
-                                << " a ajouté des lignes sans notes : " << kScaleAfterSummary
+                                << " a ajouté des lignes sans notes : "
+                                << ReasonText(EmptyTableReason::ScaleAfterSummary)
                                 << " (voir --summary)\n";
                         }
                         if (request.chords) {
@@ -246,7 +249,7 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
                 }
             } catch (const ConversionError& error) {
                 // As in the window: the message is reported and the next click goes on.
-                err << kProgram << ": " << error.what() << '\n';
+                err << kProgram << ": " << ErrorText(error.error()) << '\n';
                 status = 1;
             }
         }

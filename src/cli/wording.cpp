@@ -55,4 +55,47 @@ std::string_view OptionHelp(const OptionEntry& option) {
     return option.help;
 }
 
+namespace {
+
+std::string PositionName(Position position) {
+    switch (position) {
+        case Position::PatternStart:
+            return "le début du motif";
+        case Position::ReferenceStart:
+            return "le début de la gamme de référence";
+        case Position::ModeCursor:
+            return "le mode";
+        case Position::TonicCursor:
+            return "la tonique";
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string ErrorText(const CoreError& error) {
+    switch (error.kind) {
+        case ErrorKind::NotAWholeNumber:
+            return "'" + error.text + "' n'est pas une valeur entière correcte";
+        case ErrorKind::PositionOutOfRange:
+            return PositionName(error.position) + " doit être une position de 1 à 7, pas " +
+                   std::to_string(error.value);
+    }
+    return {};
+}
+
+std::string ReasonText(EmptyTableReason reason) {
+    switch (reason) {
+        case EmptyTableReason::NoSummaryYet:
+            return "aucun « 4: Afficher les gammes » n'a eu lieu avant";
+        case EmptyTableReason::NoScaleOfFamily:
+            return "aucune gamme de cette famille n'était choisie au dernier « 4: Afficher les "
+                   "gammes »";
+        case EmptyTableReason::ScaleAfterSummary:
+            return "la gamme de cette famille a été choisie après le dernier « 4: Afficher les "
+                   "gammes »";
+    }
+    return {};
+}
+
 }  // namespace armilo::cli

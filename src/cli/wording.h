@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "commands/empty_table_reason.h"
+#include "common/core_error.h"
 #include "common/language.h"
 
 namespace armilo::cli {
@@ -30,6 +32,11 @@ std::string QuotedFor(std::string_view text);
 // An option's value name ("LETTRE") and help sentence in the reader's language.
 std::string_view OptionValueName(const OptionEntry& option);
 std::string_view OptionHelp(const OptionEntry& option);
+
+// The core's errors and reasons, which it hands over as kinds: « 'l' n'est pas une valeur
+// entière correcte », « aucun « 4: Afficher les gammes » n'a eu lieu avant », and so on.
+std::string ErrorText(const CoreError& error);
+std::string ReasonText(EmptyTableReason reason);
 
 // The English table, for the check that it covers every text and every option.
 struct EnglishText {

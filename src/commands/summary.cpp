@@ -1,7 +1,8 @@
 #include "commands/summary.h"
 
 #include <algorithm>
-#include <stdexcept>
+
+#include "common/core_error.h"
 
 #include "notation/notation.h"
 #include "selection/catalogue.h"
@@ -48,10 +49,10 @@ std::vector<BoxWrite> RunSummary(CalculatorState& state,
                                  std::span<const std::string> modeCaptions) {
     ApplyDefaults(state, modeCaptions);
     // Clicks keep both cursors in 1..7 once the defaults ran; refuse a state that does not.
-    if (state.CurrentMode < 1 || state.CurrentMode > 7 || state.TonicIndex < 1 ||
-        state.TonicIndex > 7) {
-        throw std::out_of_range("mode and tonic cursors must be positions from 1 to 7");
-    }
+    if (state.CurrentMode < 1 || state.CurrentMode > 7)
+        throw PositionError(Position::ModeCursor, state.CurrentMode);
+    if (state.TonicIndex < 1 || state.TonicIndex > 7)
+        throw PositionError(Position::TonicCursor, state.TonicIndex);
 
     for (std::string& pattern : state.StepPatterns) {
         if (pattern.empty()) pattern = NoneMarker;

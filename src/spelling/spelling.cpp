@@ -1,25 +1,23 @@
 #include "spelling/spelling.h"
 
-#include <stdexcept>
 #include <string>
 
+#include "common/core_error.h"
 #include "notation/notation.h"
 
 namespace armilo {
 namespace {
 
-void RequirePosition(int position, const char* what) {
-    if (position < 1 || position > 7) {
-        throw std::out_of_range(std::string(what) + " must be a position from 1 to 7");
-    }
+void RequirePosition(int value, Position position) {
+    if (value < 1 || value > 7) throw PositionError(position, value);
 }
 
 }  // namespace
 
 std::array<int, 7> AlterationCounts(std::string_view pattern, int patternStart,
                                     int referenceStart) {
-    RequirePosition(patternStart, "pattern start");
-    RequirePosition(referenceStart, "reference start");
+    RequirePosition(patternStart, Position::PatternStart);
+    RequirePosition(referenceStart, Position::ReferenceStart);
     std::array<int, 7> counts{};
     int p = patternStart;
     int r = referenceStart;

@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -34,11 +35,12 @@
 #include "selection/selection.h"
 #include "shared/context_menus.h"
 #include "shared/form_choice.h"
+#include "shared/handler_guard.h"
 #include "shared/utf8_text.h"
+#include "shared/wording.h"
 #include "sound/sound_control.h"
 #include "widgets/edit_box.h"
 #include "widgets/form_scroll.h"
-#include "widgets/handler_guard.h"
 #include "widgets/push_button.h"
 #include "widgets/radio_group.h"
 
@@ -234,8 +236,11 @@ TGammes::TGammes(armilo::CalculatorState& state, QWidget* parent)
     AddSheetKeys(PCgamma);
     // The list's and the summary boxes' context menus, built from their table; each feature
     // registers its entries there. Every window behind them is made on first use.
-    auto* menus = new armilo::ui::ContextMenus(this, ListView1,
-                                               {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7});
+    auto* menus =
+        new armilo::ui::ContextMenus(this, {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7});
+    connect(ListView1, &ReportList::contextMenuAboutToShow, menus, [menus](QMenu* menu, int row) {
+        menus->fill(menu, armilo::menus::MenuId::Table, {row, nullptr});
+    });
     new ReportListActions(ListView1, menus);  // copy, save and clear
     auto* chords = new armilo::ui::ChordsControl(this, ListView1, menus);
     // Double click and Escape for hearing modes too; nothing loads until a play.
@@ -399,12 +404,13 @@ void TGammes::showModeTable(int family) {
         QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())), text, button);
     };
     if (rows.empty()) {
-        const std::string_view reason = armilo::EmptyTableReason(state_, family);
-        if (!reason.empty()) remark(tr("Rien à ajouter : ") + Text(reason));
+        if (const auto reason = armilo::WhyNoRows(state_, family))
+            remark(tr("Rien à ajouter : ") + armilo::ui::ReasonText(*reason));
         return;
     }
     if (!modes.front().spelled)
-        remark(tr("Lignes sans notes : ") + Text(armilo::kScaleAfterSummary));
+        remark(tr("Lignes sans notes : ") +
+               armilo::ui::ReasonText(armilo::EmptyTableReason::ScaleAfterSummary));
     QList<QStringList> subItems;
     subItems.reserve(static_cast<qsizetype>(rows.size()));
     for (const armilo::ReportRow& row : rows) subItems.push_back(Texts(row));

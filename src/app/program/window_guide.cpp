@@ -5,8 +5,8 @@
 #include <cstddef>
 
 #include "common/texts.h"
-#include "program/menu_entries.h"
-#include "program/translation_marks.h"
+#include "shared/menu_entries.h"
+#include "shared/translation_marks.h"
 
 namespace armilo::guide {
 namespace {
@@ -102,7 +102,8 @@ std::string HelpSections(const Translate& translate) {
     const std::vector<Section> sections = Sections(translate);
     std::size_t width = 0;
     for (const Section& section : sections)
-        for (const auto& [name, does] : section.entries) width = std::max(width, CharacterCount(name));
+        for (const auto& [name, does] : section.entries)
+            width = std::max(width, CharacterCount(name));
     // French sets a blank before a colon, English does not.
     const char* const colon = QT_TRANSLATE_NOOP("Guide", "%1 :");
     const std::string format = translate ? translate("Guide", colon) : std::string(colon);

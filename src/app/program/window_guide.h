@@ -1,5 +1,5 @@
 // What the window offers that its form does not show: its keys (a table here) and the entries of
-// its context menus (the menus' own table, program/menu_entries.h). `armilo --help` and the
+// its context menus (the menus' own table, shared/menu_entries.h). `armilo --help` and the
 // manual page armilo(1) are both written from these tables, so a key or a menu entry is added
 // once and appears in both. No Qt: the manual page is generated at build time by a small program.
 #pragma once

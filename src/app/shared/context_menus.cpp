@@ -6,18 +6,14 @@
 #include <algorithm>
 #include <memory>
 
-#include "report_list/report_list.h"
 #include "shared/utf8_text.h"
 #include "widgets/edit_box.h"
 
 namespace armilo::ui {
 
-ContextMenus::ContextMenus(QWidget* window, ReportList* list, const QList<EditBox*>& summaryBoxes)
-    : QObject(window), summaryBoxes_(summaryBoxes) {
+ContextMenus::ContextMenus(QObject* parent, const QList<EditBox*>& summaryBoxes)
+    : QObject(parent), summaryBoxes_(summaryBoxes) {
     setObjectName(QStringLiteral("contextMenus"));
-    connect(list, &ReportList::contextMenuAboutToShow, this, [this](QMenu* menu, int row) {
-        fill(menu, menus::MenuId::Table, {row, nullptr});
-    });
     for (EditBox* box : summaryBoxes_) box->installEventFilter(this);
 }
 

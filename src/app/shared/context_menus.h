@@ -1,12 +1,12 @@
 // The one owner of the window's context menus: the report list's and the summary boxes'. Each
-// menu is built, each time it opens, from the table of entries (program/menu_entries.h): in the
+// menu is built, each time it opens, from the table of entries (shared/menu_entries.h): in the
 // table's order, a separator between sections. Features only say, by id, what an entry runs and
 // when it is on offer; none looks at another's entries.
 //
 //   right click / Menu / Shift+F10 on the list or a box ─> fill ─> each row of the table:
 //   its feature's Provider for what the menu was opened on ─> an action, or nothing
 //
-// To add an entry: its row in program/menu_entries.cpp, then in its feature
+// To add an entry: its row in shared/menu_entries.cpp, then in its feature
 //
 //   menus->add(menus::MenuEntryId::ViewMode, this, [this](const ContextMenus::Target& target)
 //                  -> std::optional<ContextMenus::Offer> {
@@ -24,7 +24,7 @@
 #include <optional>
 #include <vector>
 
-#include "program/menu_entries.h"
+#include "shared/menu_entries.h"
 
 class QMenu;
 class QPoint;
@@ -32,7 +32,6 @@ class QPoint;
 namespace armilo::ui {
 
 class EditBox;
-class ReportList;
 
 class ContextMenus : public QObject {
     Q_OBJECT
@@ -52,8 +51,9 @@ class ContextMenus : public QObject {
     // Asked each time the menu opens: the entry for `target`, or nothing to leave it out.
     using Provider = std::function<std::optional<Offer>(const Target&)>;
 
-    // Owns the menus of `list` and of `summaryBoxes`.
-    ContextMenus(QWidget* window, ReportList* list, const QList<EditBox*>& summaryBoxes);
+    // Owns the menus of `summaryBoxes`; the report list's comes through fill, from its
+    // contextMenuAboutToShow.
+    ContextMenus(QObject* parent, const QList<EditBox*>& summaryBoxes);
 
     // What entry `id` runs and when; `owner` runs it, and the entry goes once `owner` is gone.
     void add(menus::MenuEntryId id, QObject* owner, Provider provider);

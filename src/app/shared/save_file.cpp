@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "shared/handler_guard.h"
 #include "shared/utf8_text.h"
-#include "widgets/handler_guard.h"
 
 namespace armilo::ui {
 namespace {

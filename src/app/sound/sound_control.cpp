@@ -6,12 +6,12 @@
 #include "commands/summary.h"
 #include "report_list/report_list.h"
 #include "shared/context_menus.h"
+#include "shared/handler_guard.h"
 #include "shared/save_file.h"
 #include "shared/utf8_text.h"
 #include "sound/midi_file.h"
 #include "sound/synth/player.h"
 #include "widgets/edit_box.h"
-#include "widgets/handler_guard.h"
 
 namespace armilo::ui {
 

@@ -1,10 +1,12 @@
-#include "widgets/handler_guard.h"
+#include "shared/handler_guard.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <exception>
 
+#include "common/conversion_error.h"
 #include "shared/utf8_text.h"
+#include "shared/wording.h"
 
 namespace armilo::ui {
 
@@ -17,6 +19,10 @@ void RunGuarded(QWidget* parent, const std::function<void()>& handler) noexcept 
     try {
         handler();
         return;
+    } catch (const ConversionError& error) {
+        message = ErrorText(error.error());
+    } catch (const PositionError& error) {
+        message = ErrorText(error.error());
     } catch (const std::exception& error) {
         message = Text(error.what());
     } catch (...) {

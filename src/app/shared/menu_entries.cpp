@@ -1,8 +1,8 @@
-#include "program/menu_entries.h"
+#include "shared/menu_entries.h"
 
 #include <algorithm>
 
-#include "program/translation_marks.h"
+#include "shared/translation_marks.h"
 
 namespace armilo::menus {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "common/core_error.h"
 #include "notation/notation.h"
 #include "selection/catalogue.h"
 
@@ -184,6 +185,29 @@ TEST(Spelling, RefusesWhatIsNoPattern) {
         FAIL();
     } catch (const ConversionError& e) {
         EXPECT_STREQ(e.what(), "'x' n'est pas une valeur entière correcte");
+    }
+}
+
+TEST(Spelling, AnOutOfRangePositionSaysWhichAndWhatItWasGiven) {
+    struct Case {
+        int patternStart;
+        int referenceStart;
+        Position position;
+        int value;
+    };
+    constexpr Case kCases[] = {{0, 1, Position::PatternStart, 0},
+                               {8, 1, Position::PatternStart, 8},
+                               {1, 8, Position::ReferenceStart, 8},
+                               {1, -3, Position::ReferenceStart, -3}};
+    for (const Case& c : kCases) {
+        try {
+            AlterationCounts("1101110", c.patternStart, c.referenceStart);
+            ADD_FAILURE() << c.patternStart << ' ' << c.referenceStart;
+        } catch (const PositionError& e) {
+            EXPECT_EQ(e.error().kind, ErrorKind::PositionOutOfRange);
+            EXPECT_EQ(e.error().position, c.position);
+            EXPECT_EQ(e.error().value, c.value);
+        }
     }
 }
 

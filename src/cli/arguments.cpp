@@ -128,14 +128,31 @@ constexpr auto kOptions = std::to_array<OptionEntry>({
      "paquet timgm6mb-soundfont",
      std::nullopt, &Request::play},
     {"--musicxml", "", ValueKind::File, "FICHIER", HelpSection::Score,
-     "l'écrit en partition MusicXML 4.0 avec l'orthographe exacte de chaque note, deux "
-     "mesures par mode, la formule des degrés sous les notes",
+     "l'écrit en partition MusicXML 4.0, deux mesures par mode, la formule des degrés sous les "
+     "notes, avec l'orthographe exacte de chaque note, ou lisible avec --spelling lisible",
      std::nullopt, nullptr, &Request::musicXmlPath},
+    {"--spelling", "", ValueKind::Spelling, "ORTHOGRAPHE", HelpSection::Score,
+     "avec --musicxml : {spellings} ; exacte (par défaut) écrit chaque note comme le tableau, "
+     "jusqu'à cinq signes ; lisible écrit les mêmes sons avec deux signes au plus, en "
+     "déplaçant toutes les lettres d'autant de degrés quand cela suffit, sinon en récrivant les "
+     "seules notes qui en ont plus, et le dit au-dessus du mode",
+     std::nullopt},
+    {"--lilypond", "", ValueKind::File, "FICHIER", HelpSection::Score,
+     "l'écrit en source LilyPond 2.24 (noms de notes français), disposé comme la partition "
+     "MusicXML, toujours dans l'orthographe lisible : les noms de LilyPond s'arrêtent aux "
+     "doubles dièses et bémols",
+     std::nullopt, nullptr, &Request::lilyPondPath},
     {"--help", "-h", ValueKind::None, "", HelpSection::Other, "affiche cette aide et s'arrête",
      std::nullopt, &Request::help},
     {"--version", "", ValueKind::None, "", HelpSection::Other, "affiche la version et s'arrête",
      std::nullopt, &Request::version},
 });
+
+// The values of --spelling, as the user types them.
+constexpr std::array<std::pair<std::string_view, ScoreSpelling>, 2> kSpellings = {{
+    {"exacte", ScoreSpelling::Exact},
+    {"lisible", ScoreSpelling::Readable},
+}};
 
 const OptionEntry* FindOption(std::string_view name) {
     const auto it = std::find_if(kOptions.begin(), kOptions.end(), [name](const OptionEntry& o) {
@@ -310,6 +327,9 @@ std::vector<std::string> ValueWords(ValueKind kind) {
         case ValueKind::Family:
             for (const FamilyInfo& family : Families()) words.emplace_back(family.name);
             break;
+        case ValueKind::Spelling:
+            for (const auto& [word, spelling] : kSpellings) words.emplace_back(word);
+            break;
         case ValueKind::Notes:
             // Each French name alone is a whole query.
             for (int letter = 0; letter < 7; ++letter) {
@@ -337,7 +357,7 @@ std::string HelpText(std::string_view text) {
     for (std::string_view start : EditStartTexts) {
         boxes.emplace_back(start.substr(0, start.find_last_not_of('.') + 1));
     }
-    const std::array<std::pair<std::string_view, std::string>, 7> fields = {{
+    const std::array<std::pair<std::string_view, std::string>, 8> fields = {{
         {"{letters}", Joined(TonicCaptions, " ")},
         {"{modes}", Joined(ModeCaptions, " ")},
         {"{modenumbers}", NumbersUpTo(ModeCaptions.size())},
@@ -345,6 +365,7 @@ std::string HelpText(std::string_view text) {
         {"{familynumbers}", NumbersUpTo(kFamilyCount)},
         {"{scales}", std::to_string(Catalogue().size())},
         {"{boxes}", Joined(boxes, ", ")},
+        {"{spellings}", Joined(ValueWords(ValueKind::Spelling), " ou ")},
     }};
     std::string filled(text);
     for (const auto& [field, value] : fields) {
@@ -438,6 +459,18 @@ ParseResult ParseArguments(std::span<const std::string> args) {
                 continue;
             }
             request.*(option->text) = value;
+            continue;
+        }
+        if (option->value == ValueKind::Spelling) {
+            const auto it = std::find_if(kSpellings.begin(), kSpellings.end(),
+                                         [value](const auto& s) { return s.first == value; });
+            if (it == kSpellings.end()) {
+                errors.push_back("orthographe inconnue " + QuotedArgument(value) + " (attendu : " +
+                                 Joined(ValueWords(ValueKind::Spelling), " ") + ")");
+            } else {
+                request.spelling = it->second;
+                request.spellingGiven = true;
+            }
             continue;
         }
         if (!option->action) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "exercises/exercise.h"
+#include "files/score_block.h"
 #include "files/whole_file.h"
 #include "notation/fretboard.h"
 #include "notation/notation.h"
@@ -49,7 +50,10 @@ struct Request {
     std::string midiPath;  // --midi, --wav: files for the last --table block
     std::string wavPath;
     std::string musicXmlPath;  // --musicxml: the score of the last --table block
-    bool play = false;         // --play
+    std::string lilyPondPath;  // --lilypond: the same score as LilyPond source
+    ScoreSpelling spelling = ScoreSpelling::Exact;  // --spelling: what --musicxml writes
+    bool spellingGiven = false;
+    bool play = false;  // --play
     // --exercise: a practice series instead of actions, drawn from `series` (its seed given or
     // drawn at random).
     std::optional<ExerciseKind> exercise;
@@ -73,6 +77,7 @@ enum class ValueKind {
     File,
     Notes,
     Name,
+    Spelling,  // --spelling: exacte, lisible
     // A practice series: its kind, its length, its seed and its range.
     Exercise,
     Count,

@@ -66,14 +66,20 @@ bool PrintFound(const Action& action, const Request& request, bool withHeader, s
     return true;
 }
 
-// « tonale 02 -2.. sur D »: the family, its scale at the last summary and the letter the block
-// starts on, as the window names a block.
-std::string TableHeading(const ClickSession& session, int family,
-                         const std::vector<SpelledMode>& modes) {
-    if (modes.empty()) return {};
+// The modes of a --table block, headed « tonale 02 -2.. sur D » and named « Tonale n° 02 sur
+// ré »: the family, its scale at the last summary and the letter the block starts on, as the
+// window heads and names a block.
+ScoreBlock TableBlock(const ClickSession& session, int family, std::vector<SpelledMode> modes) {
+    ScoreBlock block;
+    block.modes = std::move(modes);
+    if (block.modes.empty()) return block;
     const auto f = static_cast<std::size_t>(family);
-    return BlockHeading(Families()[f].name, session.state().ScaleLabels[f],
-                        CharAt(LetterOrder, modes.front().notes[0].letter + 1));
+    const std::string_view familyName = Families()[f].name;
+    const std::string& label = session.state().ScaleLabels[f];
+    const std::string_view tonic = CharAt(LetterOrder, block.modes.front().notes[0].letter + 1);
+    block.heading = BlockHeading(familyName, label, tonic);
+    block.name = BlockName(familyName, label, tonic);
+    return block;
 }
 
 // The chords of a block's first mode, the mode chosen, one line a degree.
@@ -174,7 +180,7 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
         ClickSession session(state);
         bool headerShown = false;
         bool findHeaderShown = false;
-        ScoreBlock lastBlock;  // what --midi, --wav, --play and --musicxml take
+        ScoreBlock lastBlock;  // what the sound and score options take
         for (const Action& action : request.actions) {
             try {
                 switch (action.kind) {
@@ -198,9 +204,8 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
                         for (const std::string& text : session.boxes()) out << text << '\n';
                         break;
                     case ActionKind::Table: {
-                        lastBlock = {};
-                        lastBlock.modes = session.pressModes(action.family);
-                        lastBlock.heading = TableHeading(session, action.family, lastBlock.modes);
+                        lastBlock =
+                            TableBlock(session, action.family, session.pressModes(action.family));
                         const std::vector<ReportRow> rows = ModeRows(lastBlock.modes);
                         if (rows.empty()) {
                             const auto reason = WhyNoRows(session.state(), action.family);

@@ -359,6 +359,8 @@ void CheckSeriesOptions(Request& request, std::vector<std::string>& errors) {
             "--find-sound");
     if (!request.musicXmlPath.empty())
         errors.emplace_back("--musicxml écrit un bloc de --table, pas une série de --exercise");
+    if (!request.lilyPondPath.empty())
+        errors.emplace_back("--lilypond écrit un bloc de --table, pas une série de --exercise");
     const bool hearOnly = std::any_of(
         request.seriesOptionsGiven.begin(), request.seriesOptionsGiven.end(),
         [](const std::string& name) { return name == "--among" || name == "--prelude"; });

@@ -157,7 +157,8 @@ std::string HelpPage() {
              "2  argument invalide : message sur la sortie d'erreur, rien n'est fait ni "
              "affiché",
              "3  écriture impossible sur la sortie standard (disque plein, fichier fermé), "
-             "ou --midi, --wav, --play ou --musicxml n'a pas pu écrire ou jouer : message sur la "
+             "ou --midi, --wav, --play, --musicxml ou --lilypond n'a pas pu écrire ou jouer : "
+             "message sur la "
              "sortie d'erreur ; un fichier déjà là reste tel qu'il était",
          }) {
         // "0  tout s'est bien passé": the code, two blanks, then the text.
@@ -176,6 +177,8 @@ std::string HelpPage() {
              "armilo-cli --scale 02 --summary --table 2 --fretboard \"G4 C4 E4 A4\" --tsv",
              "armilo-cli --tonic D --scale 2 --summary --table tonale --wav modes.wav --play",
              "armilo-cli --tonic D --scale 2 --summary --table 2 --musicxml modes.musicxml",
+             "armilo-cli --tonic E --mode IV --scale 66 --summary --table domine --lilypond "
+             "modes.ly",
              "armilo-cli --list",
              "armilo-cli --find \"D -E F\"",
              "armilo-cli --find-sound \"do mib sol si\" --tsv --header",

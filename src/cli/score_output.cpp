@@ -1,38 +1,72 @@
 #include "score_output.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "common/texts.h"
+#include "files/lilypond.h"
 #include "files/whole_file.h"
 
 namespace armilo::cli {
 
+namespace {
+
+// Each score option with its file and what it writes.
+struct ScoreTarget {
+    std::string_view option;
+    const std::string& path;
+    std::string (*write)(std::span<const ScoreBlock>, ScoreSpelling);
+};
+
+std::string WriteMusicXml(std::span<const ScoreBlock> blocks, ScoreSpelling spelling) {
+    return MusicXmlScore(blocks, spelling);
+}
+
+std::string WriteLilyPond(std::span<const ScoreBlock> blocks, ScoreSpelling) {
+    return LilyPondScore(blocks);
+}
+
+std::array<ScoreTarget, 2> Targets(const Request& request) {
+    return {{{"--musicxml", request.musicXmlPath, WriteMusicXml},
+             {"--lilypond", request.lilyPondPath, WriteLilyPond}}};
+}
+
+}  // namespace
+
 void CheckScoreOptions(const Request& request, std::vector<std::string>& errors,
                        std::vector<std::string>& refused) {
-    if (request.musicXmlPath.empty()) return;
+    if (request.spellingGiven && request.musicXmlPath.empty())
+        errors.emplace_back("« --spelling » va avec « --musicxml » : il manque « --musicxml »");
     const bool hasTable = std::any_of(request.actions.begin(), request.actions.end(),
                                       [](const Action& a) { return a.kind == ActionKind::Table; });
-    if (!hasTable && !request.exercise)
-        errors.emplace_back("--musicxml écrit le dernier bloc de --table : il manque un --table");
-    if (auto refusal = CheckTarget(request.musicXmlPath)) AddRefusal(*refusal, errors, refused);
+    for (const ScoreTarget& target : Targets(request)) {
+        if (target.path.empty()) continue;
+        if (!hasTable && !request.exercise) {
+            errors.push_back(std::string(target.option) +
+                             " écrit le dernier bloc de --table : il manque un --table");
+        }
+        if (auto refusal = CheckTarget(target.path)) AddRefusal(*refusal, errors, refused);
+    }
 }
 
 int RunScoreOptions(const Request& request, const ScoreBlock& block, std::ostream& err) {
-    if (request.musicXmlPath.empty()) return 0;
     const std::span<const ScoreBlock> blocks(&block, 1);
-    if (ScoreModeCount(blocks) == 0) {
-        err << "armilo-cli: le dernier --table n'a ajouté aucun mode à écrire : rien n'est écrit "
-               "dans "
-            << Quoted(Printable(request.musicXmlPath)) << '\n';
-        return 3;
+    int status = 0;
+    for (const ScoreTarget& target : Targets(request)) {
+        if (target.path.empty()) continue;
+        if (ScoreModeCount(blocks) == 0) {
+            err << "armilo-cli: le dernier --table n'a ajouté aucun mode à écrire : rien n'est "
+                   "écrit dans "
+                << Quoted(Printable(target.path)) << '\n';
+            status = 3;
+        } else if (auto message =
+                       ReplaceFileWith(target.path, target.write(blocks, request.spelling))) {
+            err << "armilo-cli: " << *message << '\n';
+            status = 3;
+        }
     }
-    if (auto message =
-            ReplaceFileWith(request.musicXmlPath, MusicXmlScore(blocks), FifoWait::ForReader)) {
-        err << "armilo-cli: " << *message << '\n';
-        return 3;
-    }
-    return 0;
+    return status;
 }
 
 }  // namespace armilo::cli

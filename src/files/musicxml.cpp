@@ -20,12 +20,6 @@ std::string_view AccidentalOf(int signs) {
                                    : kAccidentals[static_cast<std::size_t>(signs + 3)];
 }
 
-std::string_view TrimmedBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 void AppendWords(std::string& out, std::string_view words) {
     out += "      <direction placement=\"above\">\n        <direction-type>\n";
     out += "          <words xml:space=\"preserve\">";
@@ -38,19 +32,23 @@ class ModeWriter {
   public:
     ModeWriter(std::string& out, int& measure) : out_(out), measure_(measure) {}
 
-    void write(const SpelledMode& mode, std::string_view heading, bool first, bool last) {
-        const std::array<PlacedNote, 8> notes = ModeAscent(mode.notes);
-        const Texts7 formula = mode.formulaTexts();
+    void write(const SpelledMode& mode, ScoreSpelling spelling, std::string_view heading,
+               bool first, bool last) {
+        const ReadableSpelling written = ScoreNotes(mode, spelling);
+        const std::array<PlacedNote, 8>& notes = written.notes;
+        const std::array<std::string, 8> lyrics = FormulaLyrics(mode);
         for (std::size_t i = 0; i < notes.size(); ++i) {
             if (i % 4 == 0) openMeasure(first && i == 0);
             if (i == 0) {
                 // Score programs stack a note's directions upwards in their order: the block's
-                // heading comes last, to stand over the mode's name.
+                // heading comes last, to stand over the mode's name, and what the readable
+                // spelling changed first, under it.
+                if (const std::string change = SpellingWords(mode, written); !change.empty())
+                    AppendWords(out_, change);
                 AppendWords(out_, ModeWords(mode));
                 if (!heading.empty()) AppendWords(out_, heading);
             }
-            // The octave's note is the first degree again.
-            note(notes[i], TrimmedBlanks(formula[i % formula.size()]));
+            note(notes[i], lyrics[i]);
             if (i % 4 == 3)
                 closeMeasure(i == notes.size() - 1 ? (last ? "light-heavy" : "light-light")
                                                    : std::string_view());
@@ -117,25 +115,7 @@ class ModeWriter {
 
 }  // namespace
 
-std::string ModeWords(const SpelledMode& mode) { return "mode " + mode.name + "  " + mode.formode; }
-
-bool HasScoreNotes(const SpelledMode& mode) {
-    if (!mode.spelled) return false;
-    for (const SpelledNote& note : mode.notes) {
-        if (note.letter < 0 || note.letter > 6 || std::abs(note.signs) > 5) return false;
-    }
-    return true;
-}
-
-std::size_t ScoreModeCount(std::span<const ScoreBlock> blocks) {
-    std::size_t count = 0;
-    for (const ScoreBlock& block : blocks) {
-        for (const SpelledMode& mode : block.modes) count += HasScoreNotes(mode) ? 1 : 0;
-    }
-    return count;
-}
-
-std::string MusicXmlScore(std::span<const ScoreBlock> blocks) {
+std::string MusicXmlScore(std::span<const ScoreBlock> blocks, ScoreSpelling spelling) {
     std::string out =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
         "<!DOCTYPE score-partwise PUBLIC \"-//Recordare//DTD MusicXML 4.0 Partwise//EN\" "
@@ -143,7 +123,10 @@ std::string MusicXmlScore(std::span<const ScoreBlock> blocks) {
         "<score-partwise version=\"4.0\">\n"
         "  <identification>\n    <encoding>\n      <software>Armilo</software>\n"
         "    </encoding>\n  </identification>\n"
-        "  <part-list>\n    <score-part id=\"P1\">\n      <part-name>Armilo</part-name>\n"
+        "  <part-list>\n    <score-part id=\"P1\">\n      <part-name>";
+    AppendMarkupText(out, PartName(blocks));
+    out +=
+        "</part-name>\n"
         // The General MIDI piano that Armilo plays the modes on.
         "      <score-instrument id=\"P1-I1\">\n        <instrument-name>Piano</instrument-name>\n"
         "      </score-instrument>\n"
@@ -160,7 +143,8 @@ std::string MusicXmlScore(std::span<const ScoreBlock> blocks) {
         for (const SpelledMode& mode : block.modes) {
             if (!HasScoreNotes(mode)) continue;
             ++written;
-            writer.write(mode, headed ? std::string_view() : std::string_view(block.heading),
+            writer.write(mode, spelling,
+                         headed ? std::string_view() : std::string_view(block.heading),
                          written == 1, written == total);
             headed = true;
         }

@@ -6,29 +6,14 @@
 
 #include <span>
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "commands/mode_table.h"
+#include "files/score_block.h"
 
 namespace armilo {
 
-// Modes of one report block, with the words that say where they come from.
-struct ScoreBlock {
-    std::string heading;  // « tonale 02 -2.. sur D », above the first mode written; may be empty
-    std::vector<SpelledMode> modes;
-};
-
-// « mode III  -7 »: a mode named as its row in the table names it.
-std::string ModeWords(const SpelledMode& mode);
-
-// Whether a mode has notes to write: spelled, with every count of signs within -5..+5.
-bool HasScoreNotes(const SpelledMode& mode);
-
-// The number of modes MusicXmlScore writes.
-std::size_t ScoreModeCount(std::span<const ScoreBlock> blocks);
-
-// The whole .musicxml file (UTF-8, with its DOCTYPE). Modes without notes are left out.
-std::string MusicXmlScore(std::span<const ScoreBlock> blocks);
+// The whole .musicxml file (UTF-8, with its DOCTYPE). Modes without notes are left out. In the
+// readable spelling a mode written otherwise says how under its name.
+std::string MusicXmlScore(std::span<const ScoreBlock> blocks,
+                          ScoreSpelling spelling = ScoreSpelling::Exact);
 
 }  // namespace armilo

@@ -110,8 +110,9 @@ void ScoreExportTest::writesTheBlockUnderTheMouseOrTheSelectionBlockByBlock() {
     const QString file = folder.filePath(QStringLiteral("modes.musicxml"));
     QCOMPARE(exportFrom(20, file), QStringLiteral("Exporter en MusicXML"));
     const std::string heading = "tonice 01 .00. sur C";
+    const std::string name = "Tonice n° 01 sur do";
     QCOMPARE(Contents(file),
-             armilo::MusicXmlScore(std::vector<armilo::ScoreBlock>{{heading, modes}}));
+             armilo::MusicXmlScore(std::vector<armilo::ScoreBlock>{{heading, modes, name}}));
     // Mode VII's formula row, the first block's closing row, the second block's mode I and its
     // formula row: each block's mode under its own heading.
     list()->setCurrentRow(13);
@@ -121,7 +122,7 @@ void ScoreExportTest::writesTheBlockUnderTheMouseOrTheSelectionBlockByBlock() {
     QVERIFY(QFile::remove(file));  // or the dialog would ask whether to replace it
     QCOMPARE(exportFrom(2, file), QStringLiteral("Exporter en MusicXML"));
     QCOMPARE(Contents(file), armilo::MusicXmlScore(std::vector<armilo::ScoreBlock>{
-                                 {heading, {modes[6]}}, {heading, {modes[0]}}}));
+                                 {heading, {modes[6]}, name}, {heading, {modes[0]}, name}}));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"modes.musicxml"}));
 }
 

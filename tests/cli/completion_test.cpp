@@ -26,6 +26,9 @@ TEST(Completion, EveryOfferedValueIsAccepted) {
             if (option.value == ValueKind::Tuning || option.value == ValueKind::Frets) {
                 // A fretboard goes with a --table block.
                 args.insert(args.begin(), {"--table", "1", "--fretboard", "guitare"});
+            } else if (option.value == ValueKind::Spelling) {
+                // A spelling goes with a score.
+                args.insert(args.begin(), {"--table", "1", "--musicxml", "modes.musicxml"});
             } else if (!option.action && option.value != ValueKind::Exercise) {
                 // A series' settings go with a series, and the hearing ones with entendre.
                 args.insert(args.begin(), {"--exercise", "entendre"});

@@ -12,6 +12,7 @@
 
 #include "cli.h"
 #include "clicks.h"
+#include "files/lilypond.h"
 #include "files/musicxml.h"
 #include "run_cli.h"
 #include "write_targets.h"
@@ -40,6 +41,13 @@ TEST(ScoreOption, BadTargetsStopEverythingWithStatusTwo) {
         {{"--table", "1", "--musicxml", folder.path}, "est un dossier, pas un fichier"},
         {{"--table", "1", "--musicxml", folder.file("none/m.musicxml")}, "n'existe pas"},
         {{"--table", "1", "--musicxml"}, "valeur manquante après « --musicxml »"},
+        {{"--show", "--lilypond", folder.file("m.ly")}, "--lilypond écrit le dernier bloc"},
+        {{"--table", "1", "--lilypond", folder.path}, "est un dossier, pas un fichier"},
+        {{"--table", "1", "--musicxml", folder.file("m.musicxml"), "--spelling", "Lisible"},
+         "orthographe inconnue « Lisible » (attendu : exacte lisible)"},
+        // The LilyPond source is always readable: --spelling is for --musicxml alone.
+        {{"--table", "1", "--lilypond", folder.file("m.ly"), "--spelling", "exacte"},
+         "« --spelling » va avec « --musicxml »"},
     };
     for (const auto& row : table) {
         const Outcome outcome = RunCli(row.args);
@@ -69,9 +77,32 @@ TEST(ScoreOption, TheLastBlockReplacesAnEarlierFile) {
     c.mode(3);
     c.scale("02 -2..");
     c.show();
-    const std::vector<armilo::ScoreBlock> block = {{"tonale 02 -2.. sur D", c.modes(1)}};
+    const std::vector<armilo::ScoreBlock> block = {
+        {"tonale 02 -2.. sur D", c.modes(1), "Tonale n° 02 sur ré"}};
     EXPECT_EQ(Contents(file), armilo::MusicXmlScore(block));
     EXPECT_EQ(folder.names().size(), 1u);
+}
+
+TEST(ScoreOption, TheReadableSpellingAndTheLilyPondSource) {
+    TempFolder folder;
+    const std::string musicXml = folder.file("modes.musicxml");
+    const std::string lilyPond = folder.file("modes.ly");
+    const Outcome outcome =
+        RunCli({"--tonic", "E", "--mode", "IV", "--scale", "66", "--summary", "--table", "domine",
+                "--spelling=lisible", "--musicxml", musicXml, "--lilypond", lilyPond});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "");
+
+    armilo::testing::Clicks c;
+    c.tonic("E");
+    c.mode(4);
+    c.scale("66 o45x");
+    c.show();
+    const std::vector<armilo::ScoreBlock> block = {
+        {"domine 66 o45x sur E", c.modes(4), "Domine n° 66 sur mi"}};
+    EXPECT_EQ(Contents(musicXml), armilo::MusicXmlScore(block, armilo::ScoreSpelling::Readable));
+    EXPECT_NE(Contents(musicXml), armilo::MusicXmlScore(block));
+    EXPECT_EQ(Contents(lilyPond), armilo::LilyPondScore(block));
 }
 
 TEST(ScoreOption, NoModeToWriteLeavesTheEarlierFileAsItWas) {

@@ -137,7 +137,7 @@ TEST(MusicXml, EveryNoteReadsBackAsTheCoresSpelling) {
         SCOPED_TRACE(c.why);
         const std::vector<SpelledMode> modes = ModesOf(c);
         ASSERT_EQ(modes.size(), 7u);
-        const std::vector<ScoreBlock> blocks = {{"heading", modes}};
+        const std::vector<ScoreBlock> blocks = {{"heading", modes, ""}};
         const ReadScore score = Read(MusicXmlScore(blocks));
         ASSERT_EQ(score.notes.size(), 56u);
         EXPECT_EQ(score.measures, 14);
@@ -172,8 +172,44 @@ TEST(MusicXml, EveryNoteReadsBackAsTheCoresSpelling) {
     }
 }
 
+TEST(MusicXml, TheReadableSpellingSaysWhatItChanged) {
+    for (const BlockCase& c : kBlocks) {
+        SCOPED_TRACE(c.why);
+        const std::vector<SpelledMode> modes = ModesOf(c);
+        const std::vector<ScoreBlock> blocks = {{"heading", modes, ""}};
+        const ReadScore score = Read(MusicXmlScore(blocks, ScoreSpelling::Readable));
+        ASSERT_EQ(score.notes.size(), 56u);
+        for (std::size_t m = 0; m < modes.size(); ++m) {
+            const ReadableSpelling readable = ReadableSpellingOf(modes[m].notes);
+            for (std::size_t k = 0; k < 8; ++k) {
+                const ReadNote& read = score.notes[8 * m + k];
+                const PlacedNote& placed = readable.notes[k];
+                SCOPED_TRACE("mode " + modes[m].name + " note " + std::to_string(k + 1));
+                EXPECT_EQ(
+                    read.step,
+                    std::string(1, LetterOrder[static_cast<std::size_t>(placed.note.letter)]));
+                EXPECT_EQ(read.alter,
+                          placed.note.signs == 0 ? "" : std::to_string(placed.note.signs));
+                EXPECT_EQ(read.octave, std::to_string(placed.octave));
+            }
+            // Under the mode's name, what changed; the block's heading above them.
+            std::vector<std::string> words;
+            if (readable.rule != ReadableRule::Unchanged) {
+                words.push_back(SpellingWords(modes[m], readable));
+                EXPECT_EQ(words.back().rfind("orthographe adaptée : ", 0), 0u);
+            }
+            words.push_back(ModeWords(modes[m]));
+            if (m == 0) words.push_back("heading");
+            EXPECT_EQ(score.notes[8 * m].words, words);
+        }
+    }
+    // Within two signs nothing changes: the same file as the exact spelling.
+    const std::vector<ScoreBlock> tonale = {{"", ModesOf(kBlocks[0]), ""}};
+    EXPECT_EQ(MusicXmlScore(tonale, ScoreSpelling::Readable), MusicXmlScore(tonale));
+}
+
 TEST(MusicXml, TheFileIsOnePartInTrebleClefWithNoKeySignature) {
-    const std::vector<ScoreBlock> blocks = {{"", ModesOf(kBlocks[0])}};
+    const std::vector<ScoreBlock> blocks = {{"", ModesOf(kBlocks[0]), "Tonale n° 02 sur ré"}};
     const std::string file = MusicXmlScore(blocks);
     EXPECT_EQ(file.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"", 0), 0u);
     EXPECT_NE(file.find("<!DOCTYPE score-partwise PUBLIC \"-//Recordare//DTD MusicXML 4.0 "
@@ -181,7 +217,7 @@ TEST(MusicXml, TheFileIsOnePartInTrebleClefWithNoKeySignature) {
               std::string::npos);
     EXPECT_NE(file.find("<score-partwise version=\"4.0\">"), std::string::npos);
     EXPECT_EQ(Elements(file, "score-part").size(), 1u);
-    EXPECT_EQ(Inner(file, "part-name"), "Armilo");
+    EXPECT_EQ(Inner(file, "part-name"), "Tonale n° 02 sur ré");
     EXPECT_EQ(Elements(file, "attributes").size(), 1u);
     EXPECT_EQ(Inner(file, "divisions"), "1");
     EXPECT_EQ(Inner(file, "beats"), "4");
@@ -198,7 +234,8 @@ TEST(MusicXml, BlocksFollowEachOtherWithTheirHeadingsOnTheirFirstModeWritten) {
     // A mode the summary did not spell, and one whose notes no score can hold, are left out.
     first[0].spelled = false;
     second[1].notes[2].signs = 6;
-    const std::vector<ScoreBlock> blocks = {{"tonale 02 -2.. sur D", first}, {"a & b <c>", second}};
+    const std::vector<ScoreBlock> blocks = {{"tonale 02 -2.. sur D", first, ""},
+                                            {"a & b <c>", second, ""}};
     EXPECT_EQ(ScoreModeCount(blocks), 12u);
     const std::string file = MusicXmlScore(blocks);
     const ReadScore score = Read(file);
@@ -224,7 +261,7 @@ TEST(MusicXml, ANaturalWhereALetterComesBackUnalteredInTheSameMeasure) {
     mode.name = "I";
     mode.spelled = true;
     mode.notes = {{{0, 1}, {0, 0}, {1, 4}, {2, -1}, {2, 0}, {3, -5}, {4, 0}}};
-    const ReadScore score = Read(MusicXmlScore(std::vector<ScoreBlock>{{"", {mode}}}));
+    const ReadScore score = Read(MusicXmlScore(std::vector<ScoreBlock>{{"", {mode}, ""}}));
     ASSERT_EQ(score.notes.size(), 8u);
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"1", "sharp"}, {"", "natural"}, {"4", ""}, {"-1", "flat"},
@@ -240,7 +277,7 @@ TEST(MusicXml, NoModeGivesAScoreOfOneRest) {
     CalculatorState state;
     ClickSession session(state);
     session.pressShow();
-    const std::vector<ScoreBlock> blocks = {{"sensive", session.pressModes(6)}};
+    const std::vector<ScoreBlock> blocks = {{"sensive", session.pressModes(6), ""}};
     EXPECT_EQ(ScoreModeCount(blocks), 0u);
     const std::string file = MusicXmlScore(blocks);
     const ReadScore score = Read(file);
@@ -253,10 +290,30 @@ TEST(MusicXml, NoModeGivesAScoreOfOneRest) {
 TEST(MusicXml, HeadingsAndModeWords) {
     EXPECT_EQ(BlockHeading("tonale", "02 -2..", "D"), "tonale 02 -2.. sur D");
     EXPECT_EQ(BlockHeading("sensive", "", ""), "sensive");
+    EXPECT_EQ(BlockName("tonale", "02 -2..", "D"), "Tonale n° 02 sur ré");
+    EXPECT_EQ(BlockName("sensive", "", ""), "Sensive");
+    const std::vector<ScoreBlock> blocks = {{"", {}, "Tonale n° 02 sur ré"},
+                                            {"", {}, "Domine n° 66 sur mi"},
+                                            {"", {}, "Tonale n° 02 sur ré"}};
+    EXPECT_EQ(PartName(blocks), "Tonale n° 02 sur ré, Domine n° 66 sur mi");
+    EXPECT_EQ(PartName(std::span(blocks).first(0)), "Modes");
     SpelledMode mode;
     mode.name = "III";
     mode.formode = "-7";
     EXPECT_EQ(ModeWords(mode), "mode III  -7");
+    // The two rules, each in its words: a shift names the new first note, a respelling each note.
+    const struct {
+        BlockCase block;
+        std::string words;
+    } changes[] = {
+        {{"C", 1, "64 ^2..", ""}, "orthographe adaptée : sur ré𝄫 au lieu de do"},
+        {{"E", 4, "66 o45x", ""}, "orthographe adaptée : la♯ si do au lieu de fa♯𝄪𝄪 sol𝄪𝄪 la♯𝄪"},
+        {{"D", 3, "02 -2..", ""}, ""},
+    };
+    for (const auto& c : changes) {
+        const SpelledMode first = ModesOf(c.block).front();
+        EXPECT_EQ(SpellingWords(first, ReadableSpellingOf(first.notes)), c.words);
+    }
 }
 
 }  // namespace

@@ -389,7 +389,7 @@ QString ModeView::heading() const {
 }
 
 ScoreBlock ModeView::scoreBlock() const {
-    ScoreBlock block{subject_.heading.toStdString(), {}};
+    ScoreBlock block{subject_.heading.toStdString(), {}, {}};
     if (HasScoreNotes(mode())) block.modes.push_back(mode());
     return block;
 }

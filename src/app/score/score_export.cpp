@@ -32,9 +32,11 @@ std::vector<ScoreBlock> ScoreExport::blocksToExport(int row) const {
         if (block.firstRow != lastBlockRow) {
             lastBlockRow = block.firstRow;
             const ReportBlockSource& source = block.source;
-            blocks.push_back({BlockHeading(source.familyName.toStdString(),
-                                           source.label.toStdString(), source.tonic.toStdString()),
-                              {}});
+            const std::string family = source.familyName.toStdString();
+            const std::string label = source.label.toStdString();
+            const std::string tonic = source.tonic.toStdString();
+            blocks.push_back(
+                {BlockHeading(family, label, tonic), {}, BlockName(family, label, tonic)});
         }
         blocks.back().modes.push_back(*mode.mode);
     }

@@ -177,8 +177,7 @@ std::string HelpPage() {
              "armilo-cli --scale 02 --summary --table 2 --fretboard \"G4 C4 E4 A4\" --tsv",
              "armilo-cli --tonic D --scale 2 --summary --table tonale --wav modes.wav --play",
              "armilo-cli --tonic D --scale 2 --summary --table 2 --musicxml modes.musicxml",
-             "armilo-cli --tonic E --mode IV --scale 66 --summary --table domine --lilypond "
-             "modes.ly",
+             "armilo-cli --tonic E --mode 4 --scale 66 --summary --table 5 --lilypond m.ly",
              "armilo-cli --list",
              "armilo-cli --find \"D -E F\"",
              "armilo-cli --find-sound \"do mib sol si\" --tsv --header",

@@ -365,7 +365,7 @@ std::string HelpText(std::string_view text) {
         {"{familynumbers}", NumbersUpTo(kFamilyCount)},
         {"{scales}", std::to_string(Catalogue().size())},
         {"{boxes}", Joined(boxes, ", ")},
-        {"{spellings}", Joined(ValueWords(ValueKind::Spelling), " ou ")},
+        {"{spellings}", Joined(ValueWords(ValueKind::Spelling), Say(" ou "))},
     }};
     std::string filled(text);
     for (const auto& [field, value] : fields) {
@@ -465,8 +465,9 @@ ParseResult ParseArguments(std::span<const std::string> args) {
             const auto it = std::find_if(kSpellings.begin(), kSpellings.end(),
                                          [value](const auto& s) { return s.first == value; });
             if (it == kSpellings.end()) {
-                errors.push_back("orthographe inconnue " + QuotedArgument(value) + " (attendu : " +
-                                 Joined(ValueWords(ValueKind::Spelling), " ") + ")");
+                errors.push_back(
+                    Fill(Say("orthographe inconnue %1 (attendu : %2)"),
+                         {QuotedArgument(value), Joined(ValueWords(ValueKind::Spelling), " ")}));
             } else {
                 request.spelling = it->second;
                 request.spellingGiven = true;

@@ -158,8 +158,7 @@ std::string HelpPage() {
              "affiché",
              "3  écriture impossible sur la sortie standard (disque plein, fichier fermé), "
              "ou --midi, --wav, --play, --musicxml ou --lilypond n'a pas pu écrire ou jouer : "
-             "message sur la "
-             "sortie d'erreur ; un fichier déjà là reste tel qu'il était",
+             "message sur la sortie d'erreur ; un fichier déjà là reste tel qu'il était",
          }) {
         // "0  tout s'est bien passé": the code, two blanks, then the text.
         const std::string status = Say(french);

@@ -7,6 +7,7 @@
 #include "common/texts.h"
 #include "files/lilypond.h"
 #include "files/whole_file.h"
+#include "wording.h"
 
 namespace armilo::cli {
 
@@ -37,7 +38,8 @@ std::array<ScoreTarget, 2> Targets(const Request& request) {
 void CheckScoreOptions(const Request& request, std::vector<std::string>& errors,
                        std::vector<std::string>& refused) {
     if (request.spellingGiven && request.musicXmlPath.empty())
-        errors.emplace_back("« --spelling » va avec « --musicxml » : il manque « --musicxml »");
+        errors.emplace_back(
+            Say("« --spelling » va avec « --musicxml » : il manque « --musicxml »"));
     const bool hasTable = std::any_of(request.actions.begin(), request.actions.end(),
                                       [](const Action& a) { return a.kind == ActionKind::Table; });
     for (const ScoreTarget& target : Targets(request)) {

@@ -84,8 +84,16 @@ constexpr EnglishOption kOptions[] = {
      "plays it on the audio output, then stops; SoundFont: ARMILO_SOUNDFONT, else the one of "
      "the timgm6mb-soundfont package"},
     {"--musicxml", "FILE",
-     "writes it as a MusicXML 4.0 score with each note's exact spelling, two measures a mode, "
-     "the degree formula under the notes"},
+     "writes it as a MusicXML 4.0 score, two measures a mode, the degree formula under the "
+     "notes, with each note's exact spelling, or readable with --spelling lisible"},
+    {"--spelling", "SPELLING",
+     "with --musicxml: {spellings}; exacte (the default) writes each note as the table does, up "
+     "to five signs; lisible writes the same pitches with two signs at most, moving every letter "
+     "by the same number of steps when that is enough, else renaming only the notes that have "
+     "more, and says so above the mode"},
+    {"--lilypond", "FILE",
+     "writes it as a LilyPond 2.24 source (French note names), laid out as the MusicXML score, "
+     "always in the readable spelling: LilyPond's names stop at double sharps and flats"},
     {"--help", "", "shows this help and stops"},
     {"--version", "", "shows the version and stops"},
 };
@@ -148,11 +156,11 @@ constexpr EnglishText kTexts[] = {
     {"2  argument invalide : message sur la sortie d'erreur, rien n'est fait ni affiché",
      "2  invalid argument: a message on the error output, nothing is done or shown"},
     {"3  écriture impossible sur la sortie standard (disque plein, fichier fermé), ou --midi, "
-     "--wav, --play ou --musicxml n'a pas pu écrire ou jouer : message sur la sortie d'erreur ; "
-     "un fichier déjà là reste tel qu'il était",
+     "--wav, --play, --musicxml ou --lilypond n'a pas pu écrire ou jouer : message sur la "
+     "sortie d'erreur ; un fichier déjà là reste tel qu'il était",
      "3  the standard output cannot be written (disk full, file closed), or --midi, --wav, "
-     "--play or --musicxml could not write or play: a message on the error output; a file "
-     "already there stays as it was"},
+     "--play, --musicxml or --lilypond could not write or play: a message on the error output; "
+     "a file already there stays as it was"},
     {"%1 ; voir %2 --help\n", "%1; see %2 --help\n"},
     {"1 à %1", "1 to %1"},
     {" ; %1 : %2", "; %1: %2"},
@@ -171,6 +179,10 @@ constexpr EnglishText kTexts[] = {
     {"%1 attend un nom de fichier, pas un texte vide", "%1 expects a file name, not an empty text"},
     {"« --header » va avec « --tsv » : il manque « --tsv »",
      "“--header” goes with “--tsv”: “--tsv” is missing"},
+    {"« --spelling » va avec « --musicxml » : il manque « --musicxml »",
+     "“--spelling” goes with “--musicxml”: “--musicxml” is missing"},
+    {"orthographe inconnue %1 (attendu : %2)", "unknown spelling %1 (expected: %2)"},
+    {" ou ", " or "},
     {"une note s'écrit avec les signes du tableau (« -E », « xF », « E »), en lettre majuscule "
      "suivie de # ou b (« Eb », « F## ») ou en nom français (« mib », « fa## », « ré »), "
      "jusqu'à cinq signes",

@@ -15,7 +15,10 @@ build: $(SETUP)
 	cmake --preset default
 	cmake --build --preset default -j$(JOBS)
 
-run: build
+# Only the window and the modules it opens, not the tests and benchmarks.
+run: $(SETUP)
+	cmake --preset default
+	cmake --build --preset default -j$(JOBS) --target armilo
 	./build/src/app/armilo
 
 # Every test: the formatting, the normal build, a short fuzz, and the same tree under

@@ -47,6 +47,7 @@ contents)
     missing=0
     for path in \
         /usr/bin/armilo /usr/bin/armilo-cli /usr/lib/"$(dpkg-architecture -qDEB_HOST_MULTIARCH)"/armilo/armilo-synth.so \
+        /usr/lib/"$(dpkg-architecture -qDEB_HOST_MULTIARCH)"/armilo/armilo-xlsx.so \
         /usr/share/applications/org.armilo.Armilo.desktop \
         /usr/share/metainfo/org.armilo.Armilo.metainfo.xml \
         /usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/org.armilo.Armilo.png \

@@ -1,6 +1,5 @@
 #include "player.h"
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "common/own_module.h"
 #include "common/texts.h"
 #include "files/whole_file.h"
 #include "sound/sound_defaults.h"
@@ -30,20 +30,6 @@ bool Readable(const std::string& path) {
 
 SoundError Error(SoundError::Kind kind, std::string message) { return {kind, std::move(message)}; }
 
-// Where the module lies: beside the installed programs; for a program run from the build tree,
-// the tree's own module. An installed program never looks into the folder it was built in,
-// which on another machine may hold anything.
-std::vector<std::string> ModulePlaces() {
-    std::vector<std::string> places;
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return places;
-    places.push_back((program.parent_path() / ARMILO_SYNTH_MODULE_RELATIVE).string());
-    const std::string tree = ARMILO_BUILD_TREE "/";
-    if (program.string().starts_with(tree)) places.emplace_back(ARMILO_SYNTH_MODULE_BUILD);
-    return places;
-}
-
 struct Module {
     const SynthModuleApi* api = nullptr;
     std::string error;
@@ -53,23 +39,19 @@ struct Module {
 const Module& SynthModule() {
     static const Module module = [] {
         Module opened;
-        for (const std::string& place : ModulePlaces()) {
-            if (!std::filesystem::exists(place)) continue;
-            void* handle = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
-            if (handle == nullptr) {
-                opened.error = dlerror();
-                return opened;
-            }
-            using Entry = const SynthModuleApi* (*)();
-            auto entry = reinterpret_cast<Entry>(dlsym(handle, kSynthModuleEntry));
-            if (entry == nullptr || entry()->version != kSynthModuleVersion) {
-                opened.error = place + " : module d'une autre version";
-                return opened;
-            }
-            opened.api = entry();
+        OwnModule own = OpenOwnModule(
+            {ARMILO_SYNTH_MODULE_RELATIVE, ARMILO_SYNTH_MODULE_BUILD, ARMILO_BUILD_TREE},
+            kSynthModuleEntry, "armilo-synth.so");
+        if (own.entry == nullptr) {
+            opened.error = own.error;
             return opened;
         }
-        opened.error = "module armilo-synth.so absent";
+        using Entry = const SynthModuleApi* (*)();
+        const SynthModuleApi* api = reinterpret_cast<Entry>(own.entry)();
+        if (api->version != kSynthModuleVersion)
+            opened.error = "armilo-synth.so : module d'une autre version";
+        else
+            opened.api = api;
         return opened;
     }();
     return module;

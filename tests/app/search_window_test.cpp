@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -70,6 +72,7 @@ class SearchWindowTest : public QObject, armilo::ui_test::WindowFixture {
     void appliedResultsLeaveTheFormAsTheCliClicks();
     void resultsFollowTheTypedLineAndTheSwitch();
     void aModesNameFindsWhatTheCliFinds();
+    void columnsHoldEveryTextAndStayAsTheyAre();
     void keyAndMenusOpenTheOneSearchWindow();
     void rowsReadAsTheCliFindsAndApplyByTheirAction();
 
@@ -230,6 +233,38 @@ void SearchWindowTest::aModesNameFindsWhatTheCliFinds() {
     QVERIFY(search->results().empty());
     QVERIFY2(status->text().contains(QStringLiteral("Ou un mode : « dorien »")),
              qPrintable(status->text()));
+}
+
+// The columns before the notes are sized once, from every text they can hold: no result's text
+// or caption is cut, and the columns do not move as the results change, names found included.
+void SearchWindowTest::columnsHoldEveryTextAndStayAsTheyAre() {
+    SearchWindow* search = control().open();
+    search->setBySound(true);
+    auto* line = in<QLineEdit>(search, "searchNotes");
+    auto* table = in<QTableView>(search, "searchResults");
+    const auto widths = [&] {
+        QList<int> sizes;
+        for (int c = 0; c < 5; ++c) sizes << table->columnWidth(c);
+        return sizes;
+    };
+    const QList<int> before = widths();
+    const QFontMetrics metrics(table->font());
+    for (const QString& notes :
+         {QStringLiteral("do"), QStringLiteral("fa# sol#"),
+          QStringLiteral("ré mi fa sol la si do#"), QStringLiteral("lydien dominant")}) {
+        line->setText(notes);
+        QVERIFY(!search->results().empty());
+        QCOMPARE(widths(), before);
+        QAbstractItemModel* model = table->model();
+        for (int c = 0; c < 5; ++c) {
+            QVERIFY(table->horizontalHeader()->sectionSizeHint(c) <= table->columnWidth(c));
+            for (int r = 0; r < model->rowCount(); ++r) {
+                const QString text = model->index(r, c).data().toString();
+                QVERIFY2(metrics.horizontalAdvance(text) < table->columnWidth(c),
+                         qPrintable(QStringLiteral("%1 in column %2").arg(text).arg(c)));
+            }
+        }
+    }
 }
 
 void SearchWindowTest::keyAndMenusOpenTheOneSearchWindow() {

@@ -3,15 +3,20 @@
 #include <QAbstractButton>
 #include <QAbstractTableModel>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 #include "commands/summary.h"
@@ -77,8 +82,32 @@ class SearchResults : public QAbstractTableModel {
         if (role == Qt::ToolTipRole) return Text(BoxText(p));  // what the form's box will show
         const bool spoken = role == Qt::AccessibleTextRole;
         if (role != Qt::DisplayRole && !spoken) return {};
-        const SpelledNote tonic{p.tonic - 1, 0};
-        switch (index.column()) {
+        if (index.column() == kNotesColumn)
+            return spoken ? Joined(p.notes, SpokenFrenchName, QStringLiteral(", "))
+                          : Joined(p.notes, FrenchName, QStringLiteral(" "));
+        return Text(index.column(), p);
+    }
+
+    // Every text a column before the notes can show: family names, scale labels, mode numbers,
+    // tonic names, mode names. The columns are sized once from them, not from the rows at each
+    // search. The texts but the tonic's do not change with the tonic, so one tonic's placements
+    // give them all.
+    static QStringList ColumnTexts(int column) {
+        QStringList texts;
+        for (const ScalePlacement& p : SearchSpace()) {
+            const bool firstMode = p.scale == &Catalogue().front() && p.mode == 1;
+            if (column == 3 ? firstMode : p.tonic == 1) texts << Text(column, p);
+        }
+        texts.removeDuplicates();
+        return texts;
+    }
+
+    static constexpr int kNotesColumn = 5;
+
+  private:
+    // Column `column` (before the notes) of result `p`.
+    static QString Text(int column, const ScalePlacement& p) {
+        switch (column) {
             case 0:
                 return FamilyTitle(p.scale->family);
             case 1:
@@ -97,9 +126,8 @@ class SearchResults : public QAbstractTableModel {
         }
     }
 
-  private:
-    static constexpr std::array<const char*, 6> kCaptions = {"Famille", "Gamme", "Mode",
-                                                             "Tonique", "Nom",   "Notes"};
+    static constexpr std::array<const char*, kNotesColumn + 1> kCaptions = {
+        "Famille", "Gamme", "Mode", "Tonique", "Nom", "Notes"};
     std::vector<const ScalePlacement*> results_;
 };
 
@@ -164,8 +192,9 @@ SearchWindow::SearchWindow(QWidget* window, ApplyFormChoice apply)
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->horizontalHeader()->setStretchLastSection(true);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(SearchResults::kNotesColumn,
+                                                     QHeaderView::Stretch);
+    sizeColumns();
 
     auto* line = new QHBoxLayout;
     line->addWidget(label);
@@ -202,6 +231,38 @@ SearchWindow::SearchWindow(QWidget* window, ApplyFormChoice apply)
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
     search();
+}
+
+void SearchWindow::sizeColumns() {
+    // As wide as the widest text a column can hold and its caption, measured as the view
+    // measures a cell; sizing to the rows at every search would measure up to a thousand rows
+    // on each keystroke.
+    QStyleOptionViewItem option;
+    option.initFrom(table_);
+    option.font = table_->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    const int grid = table_->showGrid() ? 1 : 0;
+    QHeaderView* header = table_->horizontalHeader();
+    for (int column = 0; column < SearchResults::kNotesColumn; ++column) {
+        int width = header->sectionSizeHint(column);
+        for (const QString& text : SearchResults::ColumnTexts(column)) {
+            option.text = text;
+            width = std::max(
+                width, table_->style()
+                               ->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), table_)
+                               .width() +
+                           grid);
+        }
+        header->setSectionResizeMode(column, QHeaderView::Interactive);
+        header->resizeSection(column, width);
+    }
+}
+
+void SearchWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) sizeColumns();
 }
 
 const std::vector<const ScalePlacement*>& SearchWindow::results() const {

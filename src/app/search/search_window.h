@@ -47,9 +47,14 @@ class SearchWindow : public QWidget {
     // Applies result `row` to the form: its clicks, then « 4: Afficher les gammes ».
     void applyResult(int row);
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     void search();
     void applyCurrent();
+    // Column widths from every text the columns can hold, so a search never measures rows.
+    void sizeColumns();
 
     ApplyFormChoice apply_;
     QLineEdit* notes_ = nullptr;

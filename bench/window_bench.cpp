@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -26,10 +27,13 @@
 #include <QTableView>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <memory>
 
+#include "files/report_text.h"
 #include "main_window/gammes_window.h"
 #include "report_list/report_list.h"
+#include "search/search_window.h"
 #include "selection/catalogue.h"
 #include "widgets/radio_group.h"
 #include "window_clicks.h"
@@ -272,9 +276,8 @@ void SendKey(QWidget& widget, int key, Qt::KeyboardModifiers modifiers) {
     QCoreApplication::sendEvent(&widget, &release);
 }
 
-// Ctrl+A then Ctrl+C on the list of the 150,000-row session, up to the clipboard holding it.
-// Registered last: the texts it makes and frees would hide the list's own memory above.
-void BM_SelectAllCopy(benchmark::State& state) {
+// The list of the 150,000-row session, filled, with the focus.
+ReportList& FullList() {
     Session& session = DiatonieSession(kFullRows);
     QPushButton& bdiaton = session.button("Bdiaton2");
     for (int presses = 0; session.rows() < kFullRows; ++presses) {
@@ -284,20 +287,33 @@ void BM_SelectAllCopy(benchmark::State& state) {
     Settle();
     auto& list = Find<ReportList>(session.window, "ListView1");
     list.setFocus();
+    return list;
+}
+
+// Ctrl+A, Ctrl+C, then `after`, timed as one action.
+void TimedCopy(benchmark::State& state, ReportList& list, const std::function<void()>& after) {
+    const auto start = Clock::now();
+    SendKey(list, Qt::Key_A, Qt::ControlModifier);
+    SendKey(list, Qt::Key_C, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    after();
+    state.SetIterationTime(Seconds(Clock::now() - start));
+}
+
+// Ctrl+A then Ctrl+C on the list of the 150,000-row session, up to the clipboard holding it.
+// Registered last: the texts it makes and frees would hide the list's own memory above.
+void BM_SelectAllCopy(benchmark::State& state) {
+    ReportList& list = FullList();
     qsizetype copied = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        SendKey(list, Qt::Key_A, Qt::ControlModifier);
-        SendKey(list, Qt::Key_C, Qt::ControlModifier);
-        QCoreApplication::processEvents();
-        state.SetIterationTime(Seconds(Clock::now() - start));
+        TimedCopy(state, list, [] {});
         state.PauseTiming();
         copied = QGuiApplication::clipboard()->text().size();
         list.clearSelection();
         Settle();
         state.ResumeTiming();
     }
-    state.counters["rows"] = session.rows();
+    state.counters["rows"] = list.rowCount();
     state.counters["chars"] = static_cast<double>(copied);
     state.counters["a11y"] = QAccessible::isActive() ? 1 : 0;
 }
@@ -306,6 +322,187 @@ BENCHMARK(BM_SelectAllCopy)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Asking the clipboard for every form a copy offers, as the programs that paste it do.
+qsizetype PasteEveryForm() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    qsizetype bytes = 0;
+    for (const QString& format : data->formats()) bytes += data->data(format).size();
+    return bytes;
+}
+
+// The copy and what the paste asks of it: Ctrl+A, Ctrl+C, then every form read from the
+// clipboard, one after another; against BM_FormsFromMemory, the same forms written from the same
+// rows held as the core's rows.
+void BM_CopyAndPaste(benchmark::State& state) {
+    ReportList& list = FullList();
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        TimedCopy(state, list, [&bytes] { bytes = PasteEveryForm(); });
+        state.PauseTiming();
+        list.clearSelection();
+        Settle();
+        state.ResumeTiming();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_CopyAndPaste)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_FormsFromMemory(benchmark::State& state) {
+    Session& session = DiatonieSession(kFullRows);
+    auto& list = Find<ReportList>(session.window, "ListView1");
+    std::vector<armilo::ReportRow> rows;
+    rows.reserve(static_cast<std::size_t>(list.rowCount()));
+    for (int r = 0; r < list.rowCount(); ++r) {
+        armilo::ReportRow row;
+        for (const QString& text : list.subItems(r)) row.push_back(text.toStdString());
+        rows.push_back(std::move(row));
+    }
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        for (const auto format : {armilo::ReportTextFormat::Tsv, armilo::ReportTextFormat::Html,
+                                  armilo::ReportTextFormat::Gnumeric}) {
+            QByteArray text;
+            armilo::WriteReportText(
+                format, armilo::RowsOf(rows), true, [&text](std::string_view part) {
+                    text.append(part.data(), static_cast<qsizetype>(part.size()));
+                });
+            bytes += text.size();
+            benchmark::DoNotOptimize(text.data());
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_FormsFromMemory)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The search window's keystroke at its largest answer: one note by sound (« do », then « si# »,
+// the same sound: 1,974 results each), the line's text set as typing sets it, up to the repaint.
+// BM_SearchBareReset resets the same table view over a bare model of as many rows;
+// BM_SearchFirstKey is the first key after the window opens.
+constexpr int kSearchRows = 1974;
+
+armilo::ui::SearchWindow& OpenSearch(Session& session) {
+    auto* search = new armilo::ui::SearchWindow(&session.window);
+    search->setBySound(true);
+    search->show();
+    Settle();
+    return *search;
+}
+
+void TimedKey(benchmark::State& state, QWidget& window, const std::function<void()>& key) {
+    const auto start = Clock::now();
+    key();
+    QCoreApplication::processEvents();
+    gate->Frame();
+    state.SetIterationTime(Seconds(Clock::now() - start));
+    benchmark::DoNotOptimize(&window);
+}
+
+void BM_SearchKey(benchmark::State& state) {
+    Session& session = NewSession();
+    armilo::ui::SearchWindow& search = OpenSearch(session);
+    auto& line = Find<QLineEdit>(search, "searchNotes");
+    line.setText(QStringLiteral("do"));
+    Settle();
+    bool odd = false;
+    for (auto _ : state) {
+        odd = !odd;
+        TimedKey(state, search,
+                 [&] { line.setText(odd ? QStringLiteral("si#") : QStringLiteral("do")); });
+    }
+    state.counters["results"] = static_cast<double>(search.results().size());
+    delete &search;
+}
+BENCHMARK(BM_SearchKey)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(10)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+void BM_SearchFirstKey(benchmark::State& state) {
+    Session& session = NewSession();
+    for (auto _ : state) {
+        state.PauseTiming();
+        armilo::ui::SearchWindow& search = OpenSearch(session);
+        auto& line = Find<QLineEdit>(search, "searchNotes");
+        state.ResumeTiming();
+        TimedKey(state, search, [&] { line.setText(QStringLiteral("do")); });
+        state.PauseTiming();
+        delete &search;
+        Settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SearchFirstKey)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// The table's floor: as many rows of five short cells, the model reset, the view the search's.
+class BareRows : public QAbstractTableModel {
+  public:
+    using QAbstractTableModel::QAbstractTableModel;
+    void reset(int rows) {
+        beginResetModel();
+        rows_ = rows;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : rows_;
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : 5;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole) return {};
+        return index.column() == 4 ? QStringLiteral("do ré mi fa sol la si")
+                                   : QStringLiteral("tonale");
+    }
+
+  private:
+    int rows_ = 0;
+};
+
+void BM_SearchBareReset(benchmark::State& state) {
+    QWidget window;
+    auto* model = new BareRows(&window);
+    auto* table = new QTableView(&window);
+    table->setModel(model);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setAlternatingRowColors(true);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setGeometry(9, 200, 582, 411);
+    window.resize(600, 620);
+    window.show();
+    Settle();
+    for (auto _ : state) {
+        TimedKey(state, window, [&] {
+            model->reset(kSearchRows);
+            table->setCurrentIndex(model->index(0, 0));
+        });
+    }
+}
+BENCHMARK(BM_SearchBareReset)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(10)
+    ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

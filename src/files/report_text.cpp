@@ -44,9 +44,27 @@ void AppendHtmlCell(std::string& text, std::string_view cell, std::string_view t
     text.append("</").append(tag).append(">");
 }
 
-// One line of `format` into `text`: the cells `forEach` hands out; `header` for the captions.
+// One row of Gnumeric's cell region: a text cell (value type 60) for each cell with a text.
 template <typename ForEach>
-void AppendLine(std::string& text, ReportTextFormat format, ForEach forEach, bool header) {
+void AppendGnumericRow(std::string& text, ForEach forEach, std::size_t line) {
+    std::size_t column = 0;
+    const std::string row = std::to_string(line);
+    forEach([&](std::string_view cell) {
+        if (!cell.empty()) {
+            text.append("<Cell Row=\"").append(row).append("\" Col=\"");
+            text.append(std::to_string(column)).append("\" ValueType=\"60\">");
+            AppendMarkupText(text, cell);
+            text.append("</Cell>\n");
+        }
+        ++column;
+    });
+}
+
+// One line of `format` into `text`: the cells `forEach` hands out; `header` for the captions;
+// `line` its number in the table, the captions' line 0.
+template <typename ForEach>
+void AppendLine(std::string& text, ReportTextFormat format, ForEach forEach, bool header,
+                std::size_t line = 0) {
     bool first = true;
     switch (format) {
         case ReportTextFormat::Tsv:
@@ -71,6 +89,9 @@ void AppendLine(std::string& text, ReportTextFormat format, ForEach forEach, boo
                 [&](std::string_view cell) { AppendHtmlCell(text, cell, header ? "th" : "td"); });
             text += "</tr>\n";
             return;
+        case ReportTextFormat::Gnumeric:
+            AppendGnumericRow(text, forEach, line);
+            return;
     }
 }
 
@@ -92,6 +113,7 @@ void WriteReportText(ReportTextFormat format, const ReportRowSource& source, boo
                      const TextSink& sink) {
     std::string text;
     const bool html = format == ReportTextFormat::Html;
+    const bool gnumeric = format == ReportTextFormat::Gnumeric;
     if (html) {
         // The clipboard carries the fragment as bytes; the declaration says which.
         text +=
@@ -100,7 +122,33 @@ void WriteReportText(ReportTextFormat format, const ReportRowSource& source, boo
             "</style>\n"
             "<table style=\"white-space:pre\">\n<thead>\n";
     }
-    if (html || withHeader)
+    if (gnumeric) {
+        // The region's size, and the text format « @ » on all of it so that an edited cell
+        // stays text too; the captions in bold.
+        const std::string columns = std::to_string(ReportColumns.size());
+        const std::string rows = std::to_string(source.count + 1);
+        const std::string lastColumn = std::to_string(ReportColumns.size() - 1);
+        text.append(
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                "<gnm:ClipboardRange xmlns:gnm=\"http://www.gnumeric.org/v10.dtd\" "
+                "xmlns=\"http://www.gnumeric.org/v10.dtd\" Cols=\"")
+            .append(columns)
+            .append("\" Rows=\"")
+            .append(rows)
+            .append("\" BaseCol=\"0\" BaseRow=\"0\">\n<Styles>\n")
+            .append("<StyleRegion startCol=\"0\" startRow=\"0\" endCol=\"")
+            .append(lastColumn)
+            .append(
+                "\" endRow=\"0\"><Style Format=\"@\"><Font Bold=\"1\"/></Style></StyleRegion>\n");
+        if (source.count > 0)
+            text.append("<StyleRegion startCol=\"0\" startRow=\"1\" endCol=\"")
+                .append(lastColumn)
+                .append("\" endRow=\"")
+                .append(std::to_string(source.count))
+                .append("\"><Style Format=\"@\"/></StyleRegion>\n");
+        text += "</Styles>\n<Cells>\n";
+    }
+    if (html || gnumeric || withHeader)
         AppendLine(
             text, format, [](auto cell) { ForEachCaption(cell); }, true);
     if (html) text += "</thead>\n<tbody>\n";
@@ -108,11 +156,12 @@ void WriteReportText(ReportTextFormat format, const ReportRowSource& source, boo
     for (std::size_t r = 0; r < source.count; ++r) {
         source.fill(r, row);
         AppendLine(
-            text, format, [&row](auto cell) { ForEachCell(row, cell); }, false);
+            text, format, [&row](auto cell) { ForEachCell(row, cell); }, false, r + 1);
         sink(text);
         text.clear();
     }
     if (html) text += "</tbody>\n</table>\n";
+    if (gnumeric) text += "</Cells>\n</gnm:ClipboardRange>\n";
     if (!text.empty()) sink(text);
 }
 

@@ -29,13 +29,16 @@ struct ReportRowSource {
 // Rows already in memory as a source.
 ReportRowSource RowsOf(std::span<const ReportRow> rows);
 
-enum class ReportTextFormat { Tsv, Csv, Html };
+// Gnumeric: the cell region Gnumeric puts on the clipboard and reads from it before any other
+// form (MIME type application/x-gnumeric), with every cell a text cell; its HTML reader takes
+// each cell as if typed, so « -E » becomes a formula and « +2 » a number.
+enum class ReportTextFormat { Tsv, Csv, Html, Gnumeric };
 
 // Where text goes, a row (or less) at a time.
 using TextSink = std::function<void(std::string_view)>;
 
 // The rows of `source` in `format`, handed to `sink` row by row. TSV and CSV put the column
-// captions first when `withHeader`; HTML always has its header row.
+// captions first when `withHeader`; HTML and Gnumeric's cells always have their header row.
 void WriteReportText(ReportTextFormat format, const ReportRowSource& source, bool withHeader,
                      const TextSink& sink);
 

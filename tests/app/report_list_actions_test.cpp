@@ -137,6 +137,7 @@ class ReportListActionsTest : public QObject, armilo::ui_test::WindowFixture {
     void cleanup();
 
     void selectedRowsCopyAsTheCliPrintsThem();
+    void copyWritesEveryCharacterAsUtf8();
     void menuEntriesFollowTheList_data();
     void menuEntriesFollowTheList();
     void clearingEmptiesOnlyTheList();
@@ -260,12 +261,36 @@ void ReportListActionsTest::selectedRowsCopyAsTheCliPrintsThem() {
     for (int r = 0; r < 30; ++r)
         for (int c = 0; c < 10; ++c) QCOMPARE(cellText(r + 1, c), list()->cell(r, c));
 
+    // The copy holds the rows it took, written only when asked for: rows appended later are not
+    // in it, and a clear of the list leaves it whole.
+    QVERIFY(data->formats().contains("application/x-gnumeric"));
+    press("Bdiaton2");
+    list()->clear();
+    QCOMPARE(clipboard->text(), twoBlocks);
+    // Gnumeric's form holds one text cell for every text.
+    int texts = 0;
+    for (const QString& line : twoBlocks.split('\n', Qt::SkipEmptyParts))
+        for (const QString& cell : line.split('\t')) texts += cell.isEmpty() ? 0 : 1;
+    QCOMPARE(data->data("application/x-gnumeric").count("ValueType=\"60\""), texts);
+
     // Nothing selected: the clipboard keeps what it held.
     clickRow(0, Qt::ControlModifier);
     list()->clearSelection();
     clipboard->setText("kept");
     QTest::keyClick(list(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), QString("kept"));
+}
+
+// The copy reads the list's own store: a character outside the first plane is one character, and
+// a lone surrogate (no text the program makes, but the list takes any) becomes U+FFFD.
+void ReportListActionsTest::copyWritesEveryCharacterAsUtf8() {
+    const QString lone(QChar(0xD800));
+    list()->appendRows({{QString::fromUtf8("é\U0001D12A"), lone + "a", "b" + lone}});
+    list()->selectAll();
+    QTest::keyClick(list(), Qt::Key_C, Qt::ControlModifier);
+    const QByteArray tsv = QGuiApplication::clipboard()->mimeData()->data("text/plain");
+    QCOMPARE(tsv.split('\n').value(1), QByteArray("\t\xC3\xA9\xF0\x9D\x84\xAA\t\xEF\xBF\xBD"
+                                                  "a\tb\xEF\xBF\xBD\t\t\t\t\t\t"));
 }
 
 void ReportListActionsTest::menuEntriesFollowTheList_data() {

@@ -2,7 +2,8 @@
 # What the real window hands a spreadsheet, read back by the real spreadsheets: after the summary
 # for the tonic D and mode III (whose rows hold « -E », « +4 » and « 1 ») and « 5: diatonie », the rows are copied (Ctrl+A, Ctrl+C) and saved through « Enregistrer le
 # tableau sous… » as CSV, TSV and XLSX. LibreOffice, headless with a profile of its own, opens the
-# three files and the clipboard's HTML; Gnumeric's ssconvert the CSV and the XLSX. Every cell read
+# three files and the clipboard's HTML; Gnumeric's ssconvert the CSV and the XLSX, and Gnumeric's
+# window pastes the copy (it takes its own cell region, not the HTML, which it reads as typed). Every cell read
 # back must be the text the table shows, compared with armilo-cli's rows for the same clicks.
 # A CSV or TSV says nothing of cell types: LibreOffice reads the CSV as its import dialog does with
 # « Champ entre guillemets comme texte » ticked, the TSV (which has no quotes) with every column
@@ -58,6 +59,36 @@ wait_for 10 sh -c "xclip -o -selection clipboard -t text/html >'$out/clipboard.h
     || { echo "FAIL: no HTML on the clipboard"; exit 1; }
 for form in csv tsv xlsx; do save_as "$out/tableau-$form.$form"; done
 import -window root "$artefacts/spreadsheet-window.png"
+
+# The copy pasted into Gnumeric's window (Ctrl+V into a new workbook, then saved), while the
+# window that copied is still there to hand the clipboard over: Gnumeric takes the form it
+# prefers among those offered.
+GNUMERIC_LOG="$WORK/gnumeric.log"
+(export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 LANGUAGE=C LC_ALL=C.UTF-8
+ exec gnumeric >"$GNUMERIC_LOG" 2>&1) &
+gnumeric_pid=$!
+XSESSION_PIDS+=("$gnumeric_pid")
+book=
+for _ in $(seq 300); do
+    book=$(find_window "Book1.gnumeric - Gnumeric")
+    [ -n "$book" ] && break
+    sleep 0.1
+done
+[ -n "$book" ] || { echo "FAIL: Gnumeric showed no workbook"; cat "$GNUMERIC_LOG"; exit 1; }
+xdotool windowactivate --sync "$book"
+xdotool key ctrl+v
+wait_for 20 sh -c "xdotool search --onlyvisible --name '^[*]Book1.gnumeric - Gnumeric\$'" \
+    || { import -window root "$artefacts/gnumeric-paste.png"; echo "FAIL: Gnumeric pasted nothing"; exit 1; }
+xdotool key ctrl+s
+wait_for 20 sh -c "xdotool search --onlyvisible --name '^Save the current workbook as\$'" \
+    || { echo "FAIL: no save dialog in Gnumeric"; exit 1; }
+sleep 0.3
+xdotool type --delay 2 "$WORK/gnumeric-pasted"
+xdotool key Return
+wait_for 20 test -s "$WORK/gnumeric-pasted.gnumeric" \
+    || { import -window root "$artefacts/gnumeric-save.png"; echo "FAIL: Gnumeric saved nothing"; exit 1; }
+kill "$gnumeric_pid" 2>/dev/null || true
+wait "$gnumeric_pid" 2>/dev/null || true
 wmctrl -i -c "$WID"
 wait_for 20 sh -c "! kill -0 $APP" || { echo "FAIL: still running after the close request"; exit 1; }
 cp "$out"/* "$artefacts/"
@@ -98,5 +129,6 @@ mkdir -p "$artefacts/read-back"
 cp "$WORK/lo"/*.csv "$WORK"/*.gnumeric "$WORK/ssconvert.log" "$artefacts/read-back/" 2>/dev/null || true
 check gnumeric "$WORK/gnumeric-csv.gnumeric" --numbers-allowed
 check gnumeric "$WORK/gnumeric-xlsx.gnumeric"
+check gnumeric "$WORK/gnumeric-pasted.gnumeric"
 [ "$status" -eq 0 ] || exit 1
 echo "PASS: LibreOffice and Gnumeric read every cell as the table shows it"

@@ -1,4 +1,5 @@
-// Report rows as TSV, CSV and HTML: cell counts, quoting, escaping and text marks on small rows.
+// Report rows as TSV, CSV, HTML and Gnumeric's cells: cell counts, quoting, escaping and text
+// marks on small rows.
 #include "files/report_text.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,36 @@ TEST(ReportHtml, MarksEveryCellAsTextEscapesItAndKeepsItsBlanks) {
                   "a&amp;b</td>" + td + pre + " &quot;C&quot; &#39;D&#39;</pre></td>" + td +
                   "+4</td>" + td + pre +
                   "E </pre></td><td></td><td></td><td></td><td></td></tr>\n</tbody>\n</table>\n");
+}
+
+// Gnumeric's cell region: only the cells with a text, each a text cell (60) at its row and
+// column, escaped, blanks kept; the region's size and the text format over all of it.
+TEST(ReportGnumeric, EveryTextIsATextCellAtItsPlace) {
+    const std::vector<ReportRow> rows = {{"-E", "a<b&'", " D"}, {""}, {"", "", "+2"}};
+    std::string whole;
+    armilo::WriteReportText(armilo::ReportTextFormat::Gnumeric, armilo::RowsOf(rows), true,
+                            [&](std::string_view part) { whole += part; });
+    std::string captions;
+    int column = 0;
+    for (const char* caption : {"8^)", "modegré", "formode", "modI", "modII", "modIII", "modIV",
+                                "modV", "modVI", "modVII"})
+        captions += "<Cell Row=\"0\" Col=\"" + std::to_string(column++) + "\" ValueType=\"60\">" +
+                    caption + "</Cell>\n";
+    EXPECT_EQ(whole,
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<gnm:ClipboardRange xmlns:gnm=\"http://www.gnumeric.org/v10.dtd\" "
+              "xmlns=\"http://www.gnumeric.org/v10.dtd\" Cols=\"10\" Rows=\"4\" BaseCol=\"0\" "
+              "BaseRow=\"0\">\n<Styles>\n"
+              "<StyleRegion startCol=\"0\" startRow=\"0\" endCol=\"9\" endRow=\"0\"><Style "
+              "Format=\"@\"><Font Bold=\"1\"/></Style></StyleRegion>\n"
+              "<StyleRegion startCol=\"0\" startRow=\"1\" endCol=\"9\" endRow=\"3\"><Style "
+              "Format=\"@\"/></StyleRegion>\n</Styles>\n<Cells>\n" +
+                  captions +
+                  "<Cell Row=\"1\" Col=\"1\" ValueType=\"60\">-E</Cell>\n"
+                  "<Cell Row=\"1\" Col=\"2\" ValueType=\"60\">a&lt;b&amp;&#39;</Cell>\n"
+                  "<Cell Row=\"1\" Col=\"3\" ValueType=\"60\"> D</Cell>\n"
+                  "<Cell Row=\"3\" Col=\"3\" ValueType=\"60\">+2</Cell>\n"
+                  "</Cells>\n</gnm:ClipboardRange>\n");
 }
 
 // A source hands the writer one row at a time; what it writes is the same text, row by row.

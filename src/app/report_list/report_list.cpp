@@ -26,6 +26,7 @@
 namespace armilo::ui {
 
 void ReportListRows::append(const QList<QStringList>& rows) {
+    Store& store = *store_;
     std::size_t cells = 0;
     std::size_t chars = 0;
     for (const QStringList& row : rows) {
@@ -36,47 +37,89 @@ void ReportListRows::append(const QList<QStringList>& rows) {
     // Offsets are 32 bits wide and the row count an int: refuse a block that would wrap them.
     constexpr std::size_t offsetLimit = std::numeric_limits<std::uint32_t>::max();
     constexpr auto rowLimit = static_cast<std::size_t>(std::numeric_limits<int>::max());
-    if (chars > offsetLimit - chars_.size() || cells > offsetLimit - cellEnds_.size() ||
-        static_cast<std::size_t>(rows.size()) > rowLimit - rowEnds_.size())
+    if (chars > offsetLimit - store.chars.size() || cells > offsetLimit - store.cellEnds.size() ||
+        static_cast<std::size_t>(rows.size()) > rowLimit - store.rowEnds.size())
         throw std::length_error("report list full");
 
     for (const QStringList& row : rows) {
         const qsizetype kept = std::min<qsizetype>(row.size(), cellsPerRow_);
         for (qsizetype i = 0; i < kept; ++i) {
             const QString& text = row[i];
-            chars_.insert(chars_.end(), text.utf16(), text.utf16() + text.size());
-            cellEnds_.push_back(static_cast<std::uint32_t>(chars_.size()));
+            store.chars.insert(store.chars.end(), text.utf16(), text.utf16() + text.size());
+            store.cellEnds.push_back(static_cast<std::uint32_t>(store.chars.size()));
         }
-        rowEnds_.push_back(static_cast<std::uint32_t>(cellEnds_.size()));
+        store.rowEnds.push_back(static_cast<std::uint32_t>(store.cellEnds.size()));
     }
 }
 
 void ReportListRows::clear() {
-    // Swapped out rather than cleared, so that the memory goes back too.
-    std::deque<char16_t>().swap(chars_);
-    std::deque<std::uint32_t>().swap(cellEnds_);
-    std::deque<std::uint32_t>().swap(rowEnds_);
+    // A new store rather than a cleared one: the memory goes back, unless a copy still holds it.
+    store_ = std::make_shared<Store>();
 }
 
 int ReportListRows::textCount(int row) const {
     if (row < 0 || row >= rowCount()) return 0;
     const auto r = static_cast<std::size_t>(row);
-    return static_cast<int>(rowEnds_[r] - (r == 0 ? 0 : rowEnds_[r - 1]));
+    const Store& store = *store_;
+    return static_cast<int>(store.rowEnds[r] - (r == 0 ? 0 : store.rowEnds[r - 1]));
 }
 
 QString ReportListRows::text(int row, int index) const {
     if (row < 0 || row >= rowCount() || index < 0) return {};
+    const Store& store = *store_;
     const auto r = static_cast<std::size_t>(row);
-    const std::size_t firstCell = r == 0 ? 0 : rowEnds_[r - 1];
+    const std::size_t firstCell = r == 0 ? 0 : store.rowEnds[r - 1];
     const std::size_t cell = firstCell + static_cast<std::size_t>(index);
-    if (cell >= rowEnds_[r]) return {};
-    const std::size_t begin = cell == 0 ? 0 : cellEnds_[cell - 1];
-    const std::size_t end = cellEnds_[cell];
+    if (cell >= store.rowEnds[r]) return {};
+    const std::size_t begin = cell == 0 ? 0 : store.cellEnds[cell - 1];
+    const std::size_t end = store.cellEnds[cell];
     if (begin == end) return {};
     QString result(static_cast<qsizetype>(end - begin), Qt::Uninitialized);
-    const auto from = chars_.begin() + static_cast<std::ptrdiff_t>(begin);
+    const auto from = store.chars.begin() + static_cast<std::ptrdiff_t>(begin);
     std::copy(from, from + static_cast<std::ptrdiff_t>(end - begin), result.begin());
     return result;
+}
+
+void ReportListRows::Utf8Texts(const Store& store, int row, std::vector<std::string>& texts) {
+    if (row < 0 || static_cast<std::size_t>(row) >= store.rowEnds.size()) {
+        texts.clear();
+        return;
+    }
+    const auto r = static_cast<std::size_t>(row);
+    const std::size_t firstCell = r == 0 ? 0 : store.rowEnds[r - 1];
+    const std::size_t endCell = store.rowEnds[r];
+    texts.resize(endCell - firstCell);
+    for (std::size_t cell = firstCell; cell < endCell; ++cell) {
+        std::string& out = texts[cell - firstCell];
+        out.clear();
+        const std::size_t end = store.cellEnds[cell];
+        for (std::size_t i = cell == 0 ? 0 : store.cellEnds[cell - 1]; i < end; ++i) {
+            char32_t c = store.chars[i];
+            // A surrogate pair is one character; a lone surrogate becomes U+FFFD, as in Qt.
+            if (c >= 0xD800 && c < 0xDC00 && i + 1 < end && store.chars[i + 1] >= 0xDC00 &&
+                store.chars[i + 1] < 0xE000) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (store.chars[i + 1] - 0xDC00);
+                ++i;
+            } else if (c >= 0xD800 && c < 0xE000) {
+                c = 0xFFFD;
+            }
+            if (c < 0x80) {
+                out += static_cast<char>(c);
+            } else if (c < 0x800) {
+                out += static_cast<char>(0xC0 | (c >> 6));
+                out += static_cast<char>(0x80 | (c & 0x3F));
+            } else if (c < 0x10000) {
+                out += static_cast<char>(0xE0 | (c >> 12));
+                out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                out += static_cast<char>(0x80 | (c & 0x3F));
+            } else {
+                out += static_cast<char>(0xF0 | (c >> 18));
+                out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+                out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                out += static_cast<char>(0x80 | (c & 0x3F));
+            }
+        }
+    }
 }
 
 namespace {

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "commands/mode_table.h"
@@ -32,24 +33,36 @@ namespace armilo::ui {
 // The rows' texts, end to end in one store: a few bytes a cell instead of a string each.
 class ReportListRows {
   public:
+    struct Store {
+        // Deques grow by blocks and never move what they hold, so no append copies the earlier
+        // rows, and a row once stored stays where it is until the store goes.
+        std::deque<char16_t> chars;
+        std::deque<std::uint32_t> cellEnds;  // end of each cell in chars
+        std::deque<std::uint32_t> rowEnds;   // end of each row's cells in cellEnds
+    };
+
     // Keeps at most `cellsPerRow` texts of each row: the list has no column for the others.
     explicit ReportListRows(int cellsPerRow) : cellsPerRow_(cellsPerRow) {}
 
     // Throws std::length_error, appending nothing, if the block would overflow the store.
     void append(const QList<QStringList>& rows);
+    // Starts a new store; whoever shares the old one keeps it.
     void clear();
-    int rowCount() const { return static_cast<int>(rowEnds_.size()); }
+    int rowCount() const { return static_cast<int>(store_->rowEnds.size()); }
     // How many texts row `row` holds (0 outside the store).
     int textCount(int row) const;
     // Text `index` of row `row`; empty past the row's texts or outside the store.
     QString text(int row, int index) const;
+    // The store as it stands, for a reader that outlives a clear (the clipboard's copy): the
+    // rows it holds now are never changed, only added to.
+    std::shared_ptr<const Store> share() const { return store_; }
+    // The texts of row `row` of `store` as UTF-8 in `texts`, whose strings are reused; none for
+    // a row outside the store.
+    static void Utf8Texts(const Store& store, int row, std::vector<std::string>& texts);
 
   private:
     int cellsPerRow_;
-    // Deques grow by blocks and never move what they hold, so no append copies the earlier rows.
-    std::deque<char16_t> chars_;
-    std::deque<std::uint32_t> cellEnds_;  // end of each cell in chars_
-    std::deque<std::uint32_t> rowEnds_;   // end of each row's cells in cellEnds_
+    std::shared_ptr<Store> store_ = std::make_shared<Store>();
 };
 
 // What produced a block of rows: the family (0..6, -1 when not known), its name and scale label,
@@ -99,6 +112,8 @@ class ReportList : public QAbstractScrollArea {
     QString cell(int row, int column) const;
     // The texts a row was appended with (its cells from the second on), as the list keeps them.
     QStringList subItems(int row) const;
+    // Every row's texts as they stand, kept for whoever holds them past a clear.
+    std::shared_ptr<const ReportListRows::Store> rowStore() const { return rows_.share(); }
     QString columnCaption(int column) const;
     // Blank space between the frame and the headers and rows, in the list's own colour.
     void setBorderWidth(int pixels);

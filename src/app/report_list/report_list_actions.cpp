@@ -4,12 +4,12 @@
 #include <QClipboard>
 #include <QFile>
 #include <QMessageBox>
-#include <QMimeData>
 #include <algorithm>
 #include <string_view>
 
 #include "files/report_file.h"
 #include "files/report_text.h"
+#include "report_list/report_copy.h"
 #include "report_list/report_list.h"
 #include "shared/context_menus.h"
 #include "shared/save_file.h"
@@ -21,50 +21,6 @@ using armilo::ui::Text;
 namespace {
 
 QString Title() { return QApplication::applicationDisplayName(); }
-
-// Row `row` of `list` as the core's row, in `texts` (whose storage is reused row after row).
-void FillRow(const ReportList& list, int row, armilo::ReportRow& texts) {
-    const QStringList items = list.subItems(row);
-    texts.resize(static_cast<std::size_t>(items.size()));
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const QByteArray utf8 = items[i].toUtf8();
-        texts[static_cast<std::size_t>(i)].assign(utf8.constData(),
-                                                  static_cast<std::size_t>(utf8.size()));
-    }
-}
-
-// The rows of `runs`, in order, read from the list one at a time: no copy of the table.
-armilo::ReportRowSource RowsOfRuns(const ReportList& list,
-                                   const std::vector<armilo::ui::RowSelection::Run>& runs) {
-    // Rows before each run, so that the n-th selected row is found by a binary search.
-    std::vector<std::size_t> before;
-    before.reserve(runs.size());
-    std::size_t count = 0;
-    for (const auto& [first, end] : runs) {
-        before.push_back(count);
-        count += static_cast<std::size_t>(end - first);
-    }
-    return {count, [&list, runs, before](std::size_t index, armilo::ReportRow& row) {
-                const auto run = std::upper_bound(before.begin(), before.end(), index) - 1;
-                const auto r = static_cast<std::size_t>(run - before.begin());
-                FillRow(list, runs[r].first + static_cast<int>(index - *run), row);
-            }};
-}
-
-// The rows in `format` as one array of its exact size, measured by a first pass: an array that
-// grows as it is written copies itself on the way and peaks near twice the text.
-QByteArray TextOf(armilo::ReportTextFormat format, const armilo::ReportRowSource& rows) {
-    qsizetype size = 0;
-    armilo::WriteReportText(format, rows, true, [&size](std::string_view part) {
-        size += static_cast<qsizetype>(part.size());
-    });
-    QByteArray text;
-    text.reserve(size);
-    armilo::WriteReportText(format, rows, true, [&text](std::string_view part) {
-        text.append(part.data(), static_cast<qsizetype>(part.size()));
-    });
-    return text;
-}
 
 }  // namespace
 
@@ -93,22 +49,19 @@ ReportListActions::ReportListActions(ReportList* list, armilo::ui::ContextMenus*
 
 armilo::ReportRowSource ReportListActions::rowsOf(
     const std::vector<armilo::ui::RowSelection::Run>& runs) const {
-    return RowsOfRuns(*list_, runs);
+    return armilo::ui::RowsOfStore(list_->rowStore(), runs);
 }
 
 armilo::ReportRowSource ReportListActions::allRows() const {
     if (list_->rowCount() == 0) return {};
-    return RowsOfRuns(*list_, {{0, list_->rowCount()}});
+    return armilo::ui::RowsOfStore(list_->rowStore(), {{0, list_->rowCount()}});
 }
 
 void ReportListActions::copySelection() {
     if (list_->selection().isEmpty()) return;
-    // The two texts are built as the clipboard's bytes, row by row, and handed over as they are.
-    const armilo::ReportRowSource rows = rowsOf(list_->selection().runs());
-    auto* data = new QMimeData;
-    data->setData(QStringLiteral("text/plain"), TextOf(armilo::ReportTextFormat::Tsv, rows));
-    data->setData(QStringLiteral("text/html"), TextOf(armilo::ReportTextFormat::Html, rows));
-    QGuiApplication::clipboard()->setMimeData(data);
+    // Only the rows are noted; each form is written when a program asks for it.
+    QGuiApplication::clipboard()->setMimeData(
+        new armilo::ui::ReportCopy(rowsOf(list_->selection().runs())));
 }
 
 bool ReportListActions::saveAs() {

@@ -3,7 +3,8 @@
 // context menu and keys; none of it touches the calculator state.
 //
 //   right click / Menu / Shift+F10 ─> ContextMenus ─> the entries registered here
-//   Ctrl+C ─> ReportList::copyRequested ─> copySelection ─> one text formatter (src/files)
+//   Ctrl+C ─> ReportList::copyRequested ─> copySelection ─> ReportCopy on the clipboard ─>
+//   a program asks for a form ─> one text formatter (src/files)
 #pragma once
 
 #include <QObject>
@@ -26,12 +27,13 @@ class ReportListActions : public QObject {
     // Registers its entries of `list`'s context menu with `menus`.
     ReportListActions(armilo::ui::ReportList* list, armilo::ui::ContextMenus* menus);
 
-    // The list's rows as the core's rows, in order, read from the list as a writer asks for
-    // them: those of `runs`, or all of them. The list must outlive the source.
+    // The list's rows as the core's rows, in order, read as a writer asks for them: those of
+    // `runs`, or all of them. The source shares the list's store, so it outlives a clear.
     armilo::ReportRowSource rowsOf(const std::vector<armilo::ui::RowSelection::Run>& runs) const;
     armilo::ReportRowSource allRows() const;
 
-    // The selected rows on the clipboard, as text/plain (TSV with the headers) and text/html.
+    // The selected rows on the clipboard (ReportCopy): TSV with the headers as text/plain, an
+    // HTML table, and Gnumeric's cell region, each written when a program asks for it.
     void copySelection();
     // Asks for a file name, then saves; true when a file was written.
     bool saveAs();

@@ -8,7 +8,8 @@
 // Prints "rows list_bytes peak_extra_bytes text_bytes": the resident memory the filled list added,
 // how far the peak rose above the filled list while saving or copying (the kernel's peak is reset
 // after filling, so the fill's own transient peak is not counted), and the size of what was
-// made: the two clipboard texts, or the file.
+// made: the clipboard's forms, or the file. A copy adds the peak of Ctrl+C alone, before any
+// form is asked for.
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     qint64 made = 0;
+    long copied = -1;
     if (action == "save" || action == "save-xlsx") {
         const QString path = QDir(QString::fromLocal8Bit(argv[3]))
                                  .filePath(action == "save" ? "table.csv" : "table.xlsx");
@@ -93,8 +95,10 @@ int main(int argc, char** argv) {
     } else if (action == "copy") {
         list.selectAll();
         actions->copySelection();
+        copied = StatusBytes("VmHWM");
+        // Each form asked for in turn and dropped, as a program that pastes asks for one.
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-        made = data->data("text/plain").size() + data->data("text/html").size();
+        for (const QString& format : data->formats()) made += data->data(format).size();
         if (made == 0) return 1;
     } else if (action != "fill") {
         std::fprintf(stderr, "table_memory: fill, save, save-xlsx or copy, not %s\n",
@@ -102,7 +106,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const long peak = StatusBytes("VmHWM");
-    std::printf("%ld %ld %ld %lld\n", static_cast<long>(list.rowCount()), filled - before,
+    std::printf("%ld %ld %ld %lld", static_cast<long>(list.rowCount()), filled - before,
                 peak - filled, static_cast<long long>(made));
+    if (copied >= 0) std::printf(" %ld", copied - filled);
+    std::printf("\n");
     return 0;
 }

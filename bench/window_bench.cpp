@@ -465,11 +465,11 @@ class BareRows : public QAbstractTableModel {
         return parent.isValid() ? 0 : rows_;
     }
     int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : 5;
+        return parent.isValid() ? 0 : 6;
     }
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole) return {};
-        return index.column() == 4 ? QStringLiteral("do ré mi fa sol la si")
+        return index.column() == 5 ? QStringLiteral("do ré mi fa sol la si")
                                    : QStringLiteral("tonale");
     }
 

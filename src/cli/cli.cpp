@@ -54,15 +54,22 @@ bool PrintFound(const Action& action, const Request& request, bool withHeader, s
         return false;
     }
     if (request.tsv && withHeader) out << kFindHeader;
+    // Lines gathered into blocks of a few kilobytes, each block one write: the stream's cost goes
+    // by block, not by cell.
+    std::string block;
     for (const ScalePlacement* placement : found) {
         if (request.tsv) {
-            const auto cells = PlacementCells(*placement);
-            for (std::size_t i = 0; i < cells.size(); ++i) out << (i ? "\t" : "") << cells[i];
-            out << '\n';
+            AppendPlacementTsv(block, *placement);
         } else {
-            out << BoxText(*placement) << '\n';
+            block += BoxText(*placement);
+            block += '\n';
+        }
+        if (block.size() >= 16384) {
+            out << block;
+            block.clear();
         }
     }
+    out << block;
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "commands/summary.h"
 #include "notation/mode_names.h"
 #include "notation/set_class.h"
+#include "selection/catalogue_table.h"
 #include "selection/selection.h"
 
 #include "spelling/spelling.h"
@@ -19,14 +20,14 @@ constexpr int kSignValues = 11;  // -5..+5
 struct NoteSet {
     std::uint64_t low = 0;
     std::uint64_t high = 0;
-    void add(int bit) { (bit < 64 ? low : high) |= std::uint64_t{1} << (bit % 64); }
-    bool holds(const NoteSet& other) const {
+    constexpr void add(int bit) { (bit < 64 ? low : high) |= std::uint64_t{1} << (bit % 64); }
+    constexpr bool holds(const NoteSet& other) const {
         return (low & other.low) == other.low && (high & other.high) == other.high;
     }
 };
 
 // Bit of a note in a NoteSet, or -1 when no placement can hold it.
-int SpellingBit(SpelledNote note) {
+constexpr int SpellingBit(SpelledNote note) {
     if (note.letter < 0 || note.letter > 6 || note.signs < -5 || note.signs > 5) return -1;
     return note.letter * kSignValues + note.signs + 5;
 }
@@ -38,38 +39,50 @@ struct Masks {
     std::uint16_t pitches = 0;  // bit k for pitch class k
 };
 
+constexpr int PitchClassOf(SpelledNote note) {
+    const int semitones = kNaturalSemitones[static_cast<std::size_t>(note.letter)] + note.signs;
+    return ((semitones % 12) + 12) % 12;
+}
+
+constexpr std::size_t kPlacements = kCatalogue.size() * 49;
+
 struct Space {
-    std::vector<ScalePlacement> placements;
-    std::vector<Masks> masks;
-    std::vector<PitchClassSet> modes;  // each placement's mode from its first note
+    std::array<ScalePlacement, kPlacements> placements;
+    std::array<Masks, kPlacements> masks;
 };
 
-const Space& TheSpace() {
-    static const Space space = [] {
-        Space built;
-        const auto catalogue = Catalogue();
-        built.placements.reserve(catalogue.size() * 49);
-        for (const CatalogueScale& scale : catalogue) {
-            for (int tonic = 1; tonic <= 7; ++tonic) {
-                for (int mode = 1; mode <= 7; ++mode) {
-                    ScalePlacement placement{&scale, mode, tonic,
-                                             SpellDegrees(scale.pattern, mode, tonic)};
-                    Masks masks;
-                    for (const SpelledNote& note : placement.notes) {
-                        // The catalogue keeps every count within -5..+5, so every note has a bit.
-                        if (const int bit = SpellingBit(note); bit >= 0) masks.spelled.add(bit);
-                        masks.pitches |= static_cast<std::uint16_t>(1u << PitchClass(note));
-                    }
-                    built.placements.push_back(placement);
-                    built.masks.push_back(masks);
-                    built.modes.push_back(
-                        PatternPitchClasses(ModePattern(scale.pattern, mode)).value_or(0));
+// Spelled when the program is compiled: a search reads a table, it spells nothing.
+constexpr Space kSpace = [] {
+    Space built{};
+    std::size_t i = 0;
+    for (const CatalogueScale& scale : kCatalogue) {
+        for (int tonic = 1; tonic <= 7; ++tonic) {
+            for (int mode = 1; mode <= 7; ++mode, ++i) {
+                built.placements[i] = {&scale, mode, tonic,
+                                       SpellDegrees(scale.pattern, mode, tonic)};
+                Masks& masks = built.masks[i];
+                for (const SpelledNote& note : built.placements[i].notes) {
+                    // The catalogue keeps every count within -5..+5, so every note has a bit.
+                    if (const int bit = SpellingBit(note); bit >= 0) masks.spelled.add(bit);
+                    masks.pitches =
+                        static_cast<std::uint16_t>(masks.pitches | (1u << PitchClassOf(note)));
                 }
             }
         }
+    }
+    return built;
+}();
+
+// Each placement's mode from its first note, for a search by name; made on the first one.
+const std::vector<PitchClassSet>& PlacementModes() {
+    static const std::vector<PitchClassSet> modes = [] {
+        std::vector<PitchClassSet> built;
+        built.reserve(kPlacements);
+        for (const ScalePlacement& p : kSpace.placements)
+            built.push_back(PatternPitchClasses(ModePattern(p.scale->pattern, p.mode)).value_or(0));
         return built;
     }();
-    return space;
+    return modes;
 }
 
 // The mode group's caption of a mode, empty outside 1..7.
@@ -89,25 +102,52 @@ std::string BoxText(const ScalePlacement& placement) {
            SummaryLine(placement.scale->label, ModeName(placement.mode), notes);
 }
 
+namespace {
+
+// The eleven cells of a placement handed to `cell` in order, each as two parts (a note's sign,
+// then its letter; the first part empty for the other cells), without a string of their own.
+template <typename Cell>
+void ForEachPlacementCell(const ScalePlacement& placement, Cell cell) {
+    if (placement.scale == nullptr) {
+        for (int i = 0; i < 11; ++i) cell({}, {});
+        return;
+    }
+    cell({}, Families()[static_cast<std::size_t>(placement.scale->family)].name);
+    cell({}, placement.scale->label);
+    cell({}, ModeName(placement.mode));
+    cell({}, CharAt(LetterOrder, placement.tonic));
+    for (const SpelledNote note : placement.notes) {
+        const std::string_view letter = CharAt(LetterOrder, note.letter + 1);
+        cell(note.signs == 0 ? std::string_view() : AccidentalSigns(note.signs), letter);
+    }
+}
+
+}  // namespace
+
 std::array<std::string, 11> PlacementCells(const ScalePlacement& placement) {
     std::array<std::string, 11> cells;
-    if (placement.scale == nullptr) return cells;
-    cells[0] = Families()[static_cast<std::size_t>(placement.scale->family)].name;
-    cells[1] = placement.scale->label;
-    cells[2] = ModeName(placement.mode);
-    cells[3] = CharAt(LetterOrder, placement.tonic);
-    for (std::size_t s = 0; s < 7; ++s) {
-        const SpelledNote note = placement.notes[s];
-        cells[4 + s] =
-            note.signs == 0 ? std::string(CharAt(LetterOrder, note.letter + 1)) : NoteText(note);
-    }
+    std::size_t i = 0;
+    ForEachPlacementCell(placement, [&](std::string_view sign, std::string_view text) {
+        cells[i].reserve(sign.size() + text.size());
+        cells[i++].append(sign).append(text);
+    });
     return cells;
 }
 
-std::span<const ScalePlacement> SearchSpace() { return TheSpace().placements; }
+void AppendPlacementTsv(std::string& line, const ScalePlacement& placement) {
+    bool first = true;
+    ForEachPlacementCell(placement, [&](std::string_view sign, std::string_view text) {
+        if (!first) line += '\t';
+        first = false;
+        line.append(sign).append(text);
+    });
+    line += '\n';
+}
+
+std::span<const ScalePlacement> SearchSpace() { return kSpace.placements; }
 
 std::vector<const ScalePlacement*> FindScales(std::span<const SpelledNote> notes, MatchBy by) {
-    const Space& space = TheSpace();
+    const Space& space = kSpace;
     Masks query;
     for (const SpelledNote& note : notes) {
         if (by == MatchBy::Spelling) {
@@ -131,15 +171,16 @@ std::vector<const ScalePlacement*> FindScales(std::span<const SpelledNote> notes
 }
 
 std::vector<const ScalePlacement*> FindScalesNamed(std::string_view name) {
-    const Space& space = TheSpace();
+    const Space& space = kSpace;
     std::vector<PitchClassSet> named;
     for (const std::string& pattern : PatternsNamed(name)) {
         if (const auto set = PatternPitchClasses(pattern)) named.push_back(*set);
     }
     std::vector<const ScalePlacement*> found;
     if (named.empty()) return found;
-    for (std::size_t i = 0; i < space.modes.size(); ++i) {
-        if (std::find(named.begin(), named.end(), space.modes[i]) != named.end()) {
+    const std::vector<PitchClassSet>& modes = PlacementModes();
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+        if (std::find(named.begin(), named.end(), modes[i]) != named.end()) {
             found.push_back(&space.placements[i]);
         }
     }

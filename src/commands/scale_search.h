@@ -46,5 +46,7 @@ std::string BoxText(const ScalePlacement& placement);
 // A placement as eleven cells: family name, scale label, mode (I..VII), tonic letter, then the
 // seven note texts without a natural note's blank sign ("D", "-E", "F", ...).
 std::array<std::string, 11> PlacementCells(const ScalePlacement& placement);
+// The same eleven cells, tab-separated, as one line ending in '\n' appended to `line`.
+void AppendPlacementTsv(std::string& line, const ScalePlacement& placement);
 
 }  // namespace armilo

@@ -106,7 +106,7 @@ constexpr std::array<PlacedNote, 8> ModeAscent(const std::array<SpelledNote, 7>&
 }
 
 // Value of a one-character text "0".."9"; anything else throws ConversionError.
-inline int DigitValue(std::string_view oneCharacter) {
+constexpr int DigitValue(std::string_view oneCharacter) {
     if (oneCharacter.size() != 1 || oneCharacter[0] < '0' || oneCharacter[0] > '9') {
         ThrowConversionError(oneCharacter);
     }

@@ -6,38 +6,8 @@
 #include "notation/notation.h"
 
 namespace armilo {
-namespace {
-
-void RequirePosition(int value, Position position) {
-    if (value < 1 || value > 7) throw PositionError(position, value);
-}
-
-}  // namespace
-
-std::array<int, 7> AlterationCounts(std::string_view pattern, int patternStart,
-                                    int referenceStart) {
-    RequirePosition(patternStart, Position::PatternStart);
-    RequirePosition(referenceStart, Position::ReferenceStart);
-    std::array<int, 7> counts{};
-    int p = patternStart;
-    int r = referenceStart;
-    for (std::size_t k = 0; k < 7; ++k) {
-        const int difference = DigitValue(CharAt(pattern, p)) - DigitValue(CharAt(MajorPattern, r));
-        // The seventh step only closes the octave: it enters no count.
-        if (k + 1 < 7) counts[k + 1] = counts[k] + difference;
-        p = NextPosition(p);
-        r = NextPosition(r);
-    }
-    return counts;
-}
-
-std::array<SpelledNote, 7> SpellDegrees(std::string_view pattern, int mode, int tonic) {
-    const std::array<int, 7> counts = AlterationCounts(pattern, mode, tonic);
-    std::array<SpelledNote, 7> notes;
-    for (std::size_t s = 0; s < 7; ++s) {
-        notes[s] = {Wrap7(tonic - 1 + static_cast<int>(s)), counts[s]};
-    }
-    return notes;
+void ThrowBadPosition(Position position, int value) {
+    throw PositionError(position, value);
 }
 
 Texts7 SignedTexts(const std::array<int, 7>& counts, const Texts7& names) {

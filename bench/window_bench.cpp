@@ -393,7 +393,9 @@ BENCHMARK(BM_FormsFromMemory)
 constexpr int kSearchRows = 1974;
 
 armilo::ui::SearchWindow& OpenSearch(Session& session) {
-    auto* search = new armilo::ui::SearchWindow(&session.window);
+    auto* search = new armilo::ui::SearchWindow(
+        &session.window,
+        [&session](const armilo::ui::FormChoice& choice) { session.window.applyChoice(choice); });
     search->setBySound(true);
     search->show();
     Settle();

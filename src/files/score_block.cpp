@@ -8,13 +8,6 @@
 
 namespace armilo {
 
-std::string BlockHeading(std::string_view family, std::string_view label, std::string_view tonic) {
-    std::string heading(family);
-    if (!label.empty()) heading.append(heading.empty() ? "" : " ").append(label);
-    if (!tonic.empty()) heading.append(" sur ").append(tonic);
-    return heading;
-}
-
 std::string BlockName(std::string_view family, std::string_view label, std::string_view tonic) {
     std::string name(family);
     if (!name.empty() && name[0] >= 'a' && name[0] <= 'z')

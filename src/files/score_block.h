@@ -23,8 +23,7 @@ struct ScoreBlock {
 // The notes as Armilo spells them, or as score programs can read them (ReadableSpellingOf).
 enum class ScoreSpelling { Exact, Readable };
 
-// « tonale 02 -2.. sur D »: a block's family, scale label and tonic letter, as one line.
-std::string BlockHeading(std::string_view family, std::string_view label, std::string_view tonic);
+// A block's heading is BlockHeading, beside the mode table (commands/mode_table.h).
 
 // « Tonale n° 02 sur ré »: the block named as its summary box names its scale, on its tonic.
 // `tonic` is a letter of LetterOrder; empty parts are left out.

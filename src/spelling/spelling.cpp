@@ -6,9 +6,7 @@
 #include "notation/notation.h"
 
 namespace armilo {
-void ThrowBadPosition(Position position, int value) {
-    throw PositionError(position, value);
-}
+void ThrowBadPosition(Position position, int value) { throw PositionError(position, value); }
 
 Texts7 SignedTexts(const std::array<int, 7>& counts, const Texts7& names) {
     Texts7 texts;

@@ -30,10 +30,10 @@
 #include "selection/catalogue.h"
 #include "selection/selection.h"
 #include "shared/context_menus.h"
+#include "shared/handler_guard.h"
 #include "shared/save_file.h"
 #include "sound/sound_control.h"
 #include "spelling/spelling.h"
-#include "widgets/handler_guard.h"
 #include "widgets/piano_keyboard.h"
 
 namespace armilo::ui {

@@ -79,7 +79,8 @@ class SearchResults : public QAbstractTableModel {
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || index.row() >= rowCount()) return {};
         const ScalePlacement& p = *results_[static_cast<std::size_t>(index.row())];
-        if (role == Qt::ToolTipRole) return Text(BoxText(p));  // what the form's box will show
+        if (role == Qt::ToolTipRole)
+            return armilo::ui::Text(BoxText(p));  // what the form's box will show
         const bool spoken = role == Qt::AccessibleTextRole;
         if (role != Qt::DisplayRole && !spoken) return {};
         if (index.column() == kNotesColumn)
@@ -107,6 +108,8 @@ class SearchResults : public QAbstractTableModel {
   private:
     // Column `column` (before the notes) of result `p`.
     static QString Text(int column, const ScalePlacement& p) {
+        using armilo::ui::Text;
+        const SpelledNote tonic{p.tonic - 1, 0};
         switch (column) {
             case 0:
                 return FamilyTitle(p.scale->family);
@@ -118,9 +121,6 @@ class SearchResults : public QAbstractTableModel {
                 return Text(FrenchName(tonic));
             case 4:
                 return Text(NamesOf(PlacementModePattern(p), ShownNameLanguage()).primary);
-            case 5:
-                return spoken ? Joined(p.notes, SpokenFrenchName, QStringLiteral(", "))
-                              : Joined(p.notes, FrenchName, QStringLiteral(" "));
             default:
                 return {};
         }

@@ -14,6 +14,7 @@
 #include "fretboard_output.h"
 #include "help.h"
 #include "notation/chords.h"
+#include "notation/fretboard.h"
 #include "notation/mode_names.h"
 #include "notation/notation.h"
 #include "notation/set_class.h"
@@ -104,14 +105,7 @@ void PrintChords(std::ostream& out, std::ostream& err, const std::vector<Spelled
         rows.emplace_back(cells.begin(), cells.end());
     }
     const std::vector<std::string> captions(kChordCaptions.begin(), kChordCaptions.end());
-    if (request.tsv) {
-        const bool withHeader = request.header && !headerShown;
-        out << CellsTsv(withHeader ? captions : std::vector<std::string>(), rows);
-    } else {
-        rows.insert(rows.begin(), captions);
-        out << AlignedLines(rows);
-    }
-    headerShown = true;
+    out << CaptionedRows(captions, std::move(rows), request.tsv, request.header, headerShown);
 }
 
 // Column captions of --names.
@@ -137,22 +131,13 @@ void PrintNames(std::ostream& out, std::ostream& err, const std::vector<SpelledM
             others += (others.empty() ? "" : " / ") + name;
         const ModeSetClass set = SetClassOfPattern(pattern).value_or(ModeSetClass{});
         const SpelledNote first = mode.notes[0];
-        rows.push_back({mode.name,
-                        first.signs == 0 ? std::string(CharAt(LetterOrder, first.letter + 1))
-                                         : NoteText(first),
-                        french.primary, others, NamesOf(pattern, NameLanguage::English).primary,
-                        std::string(set.forte), PitchClassText(set.primeForm),
-                        IntervalVectorText(set.vector), std::to_string(set.scaleNumber)});
+        rows.push_back({mode.name, BareNoteText(first), french.primary, others,
+                        NamesOf(pattern, NameLanguage::English).primary, std::string(set.forte),
+                        PitchClassText(set.primeForm), IntervalVectorText(set.vector),
+                        std::to_string(set.scaleNumber)});
     }
     const std::vector<std::string> captions(kNameCaptions.begin(), kNameCaptions.end());
-    if (request.tsv) {
-        const bool withHeader = request.header && !headerShown;
-        out << CellsTsv(withHeader ? captions : std::vector<std::string>(), rows);
-    } else {
-        rows.insert(rows.begin(), captions);
-        out << AlignedLines(rows);
-    }
-    headerShown = true;
+    out << CaptionedRows(captions, std::move(rows), request.tsv, request.header, headerShown);
 }
 
 }  // namespace

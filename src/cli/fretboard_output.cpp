@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "files/report_text.h"
 #include "notation/fretboard.h"
 #include "notation/note_input.h"
 #include "table_text.h"
@@ -110,14 +109,7 @@ void PrintFretboard(std::ostream& out, std::ostream& err, const std::vector<Spel
         }
         rows.push_back(std::move(cells));
     }
-    if (request.tsv) {
-        const bool withHeader = request.header && !headerShown;
-        out << CellsTsv(withHeader ? captions : std::vector<std::string>(), rows);
-    } else {
-        rows.insert(rows.begin(), captions);
-        out << AlignedLines(rows);
-    }
-    headerShown = true;
+    out << CaptionedRows(captions, std::move(rows), request.tsv, request.header, headerShown);
 }
 
 }  // namespace armilo::cli

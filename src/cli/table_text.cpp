@@ -80,4 +80,14 @@ std::string AlignedLines(const std::vector<std::vector<std::string>>& lines) {
     return text;
 }
 
+std::string CaptionedRows(const std::vector<std::string>& captions,
+                          std::vector<std::vector<std::string>> rows, bool tsv, bool header,
+                          bool& headerShown) {
+    const bool withHeader = header && !headerShown;
+    headerShown = true;
+    if (tsv) return CellsTsv(withHeader ? captions : std::vector<std::string>(), rows);
+    rows.insert(rows.begin(), captions);
+    return AlignedLines(rows);
+}
+
 }  // namespace armilo::cli

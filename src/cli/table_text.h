@@ -17,4 +17,11 @@ std::string AlignedLine(const ReportRow& row);
 // '\n' after each line and no trailing blanks.
 std::string AlignedLines(const std::vector<std::vector<std::string>>& lines);
 
+// Rows of a block that replaces a --table's lines (--chords, --names, --fretboard): with `tsv`
+// tab-separated, the captions first when `header` asks and no block wrote them yet; else
+// aligned under the captions. `headerShown` remembers it for the next block.
+std::string CaptionedRows(const std::vector<std::string>& captions,
+                          std::vector<std::vector<std::string>> rows, bool tsv, bool header,
+                          bool& headerShown);
+
 }  // namespace armilo::cli

@@ -1,7 +1,9 @@
 // « Voir ce mode » opening, in one fresh process: a bare dialog (a label and a button) shown and
 // painted, the reference; then the view's first open, which loads the music font and builds its
-// glyphs; then a later open of another mode in the same window. Each painted before the clock
-// stops. Prints "dialog_us first_us later_us"; bench/mode_view runs it in many processes.
+// glyphs; then a later open of another mode in the same window; then the switch from the keyboard
+// to the fretboard (a guitar, twelve frets), a later open with the fretboard shown, and the switch
+// back to the keyboard. Each painted before the clock stops. Prints "dialog_us first_us later_us
+// to_neck_us neck_later_us to_keys_us"; bench/mode_view runs it in many processes.
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -11,6 +13,7 @@
 #include <cstdio>
 
 #include "commands/click_session.h"
+#include "mode_view/instrument_choice.h"
 #include "mode_view/mode_view.h"
 #include "mode_view/mode_view_control.h"
 
@@ -70,6 +73,20 @@ int main(int argc, char* argv[]) {
         view->showSubject({QStringLiteral("Tonale n° 02"), modes, 5});
         Painted(*view);
     });
-    std::printf("%.1f %.1f %.1f\n", dialogUs, firstUs, laterUs);
+    const double toNeckUs = Microseconds([&] {
+        view->instrument()->setFretboard(true);
+        Painted(*view);
+    });
+    const double neckLaterUs = Microseconds([&] {
+        view->showSubject({QStringLiteral("Tonale n° 02"), modes, 3});
+        Painted(*view);
+    });
+    // Back on the keyboard, so the next process starts there too.
+    const double toKeysUs = Microseconds([&] {
+        view->instrument()->setFretboard(false);
+        Painted(*view);
+    });
+    std::printf("%.1f %.1f %.1f %.1f %.1f %.1f\n", dialogUs, firstUs, laterUs, toNeckUs,
+                neckLaterUs, toKeysUs);
     return 0;
 }

@@ -839,4 +839,126 @@ The same calculation as text: armilo-cli --help
         <translation>Print the worksheet</translation>
     </message>
 </context>
+<context>
+    <name>armilo::ui::FretboardPicture</name>
+    <message>
+        <source>Manche</source>
+        <translation>Fretboard</translation>
+    </message>
+    <message>
+        <source>Manche de %1 cordes, cases 0 à %2, octaves en notation scientifique (do 4 est le do central)</source>
+        <translation>Fretboard of %1 strings, frets 0 to %2, octaves in scientific numbering (do 4 is middle C)</translation>
+    </message>
+    <message>
+        <source>%1 à vide</source>
+        <translation>%1 open</translation>
+    </message>
+    <message>
+        <source>%1 case %2</source>
+        <translation>%1 fret %2</translation>
+    </message>
+    <message>
+        <source>Corde %1, %2 %3 : %4</source>
+        <translation>String %1, %2 %3: %4</translation>
+    </message>
+    <message>
+        <source>aucune note du mode</source>
+        <translation>no note of the mode</translation>
+    </message>
+</context>
+<context>
+    <name>armilo::ui::InstrumentChoice</name>
+    <message>
+        <source>Aucune note : un accordage est un nom de la liste ou les notes des cordes à vide avec leur octave (E2 A2 D3).</source>
+        <translation>No note: a tuning is a name from the list or the open strings&apos; notes with their octaves (E2 A2 D3).</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est ni un accordage de la liste ni une note avec son octave (E2, -B1, mib2, ré3).</source>
+        <translation>%1 is neither a tuning from the list nor a note with its octave (E2, -B1, mib2, ré3).</translation>
+    </message>
+    <message>
+        <source>La note %1 n&apos;a pas d&apos;octave : %2, par exemple (octaves scientifiques, C4 est le do central).</source>
+        <translation>The note %1 has no octave: %2, for example (scientific octaves, C4 is middle C).</translation>
+    </message>
+    <message>
+        <source>%1 est trop aiguë pour une corde à vide (au plus G7).</source>
+        <translation>%1 is too high for an open string (G7 at most).</translation>
+    </message>
+    <message>
+        <source>%1 cordes : au plus %2.</source>
+        <translation>%1 strings: %2 at most.</translation>
+    </message>
+    <message>
+        <source>Clavier</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>Manche</source>
+        <translation>Fretboard</translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation>Instrument</translation>
+    </message>
+    <message>
+        <source>Montre le mode sur un clavier ou sur le manche d&apos;un instrument à cordes</source>
+        <translation>Shows the mode on a keyboard or on the fretboard of a string instrument</translation>
+    </message>
+    <message>
+        <source>Accordage</source>
+        <translation>Tuning</translation>
+    </message>
+    <message>
+        <source>Un accordage de la liste, ou les cordes à vide avec leur octave, dans l&apos;ordre voulu : « D2 A2 D3 G3 A3 D4 », « ré2 la2 ré3 … » (octaves scientifiques : do4 est le do central, do3 en numérotation française)</source>
+        <translation>A tuning from the list, or the open strings with their octaves, in the order wanted: “D2 A2 D3 G3 A3 D4”, “ré2 la2 ré3 …” (scientific octaves: do4 is middle C, do3 in French numbering)</translation>
+    </message>
+    <message>
+        <source>Nombre de cases</source>
+        <translation>Number of frets</translation>
+    </message>
+    <message>
+        <source>Les cases de 0 (corde à vide) à ce nombre</source>
+        <translation>The frets from 0 (open string) to this number</translation>
+    </message>
+    <message>
+        <source>Noms</source>
+        <translation>Names</translation>
+    </message>
+    <message>
+        <source>Degrés</source>
+        <translation>Degrees</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Étiquettes des notes</source>
+        <translation>Note labels</translation>
+    </message>
+    <message>
+        <source>Ce que dit chaque point : le nom de la note, son degré ou sa formule</source>
+        <translation>What each dot says: the note&apos;s name, its degree or its formula</translation>
+    </message>
+    <message>
+        <source>Gaucher</source>
+        <translation>Left-handed</translation>
+    </message>
+    <message>
+        <source>Le sillet à droite, comme un gaucher voit son manche</source>
+        <translation>The nut on the right, as a left-handed player sees the neck</translation>
+    </message>
+    <message>
+        <source>Accordage :</source>
+        <translation>Tuning:</translation>
+    </message>
+    <message>
+        <source>Cases :</source>
+        <translation>Frets:</translation>
+    </message>
+    <message>
+        <source>Instrument :</source>
+        <translation>Instrument:</translation>
+    </message>
+</context>
 </TS>

@@ -9,6 +9,8 @@
                                            centred vertically within one pixel
   pixels.py margin IMAGE X Y DX DY R,G,B   from X,Y stepping DX,DY, past any other pixels
                                            (a scroll bar), the run of R,G,B; prints its length
+  pixels.py blobs IMAGE X Y W H R,G,B      the regions of exactly R,G,B larger than 20 pixels,
+                                           one line each: centre X Y and size, leftmost first
 
 Exit status 0 when the check holds, 1 with a message otherwise. Fractional X Y W H are allowed
 (a scaled window's rectangles), and are rounded outwards for the scan.
@@ -91,6 +93,33 @@ def centred(image, box, exact):
         fail(f"caption off centre by {ink_middle - box_middle:+.2f} pixels")
 
 
+def blobs(image, box, want):
+    x0, y0, x1, y1 = box
+    seen = set()
+    found = []
+    for y in range(y0, y1):
+        for x in range(x0, x1):
+            if (x, y) in seen or image.at(x, y) != want:
+                continue
+            # Flood fill over the four neighbours, inside the rectangle.
+            stack, region = [(x, y)], []
+            seen.add((x, y))
+            while stack:
+                px, py = stack.pop()
+                region.append((px, py))
+                for nx, ny in ((px + 1, py), (px - 1, py), (px, py + 1), (px, py - 1)):
+                    if x0 <= nx < x1 and y0 <= ny < y1 and (nx, ny) not in seen \
+                            and image.at(nx, ny) == want:
+                        seen.add((nx, ny))
+                        stack.append((nx, ny))
+            if len(region) > 20:
+                xs = [p[0] for p in region]
+                ys = [p[1] for p in region]
+                found.append(((min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2, len(region)))
+    for cx, cy, size in sorted(found):
+        print(f"{cx:.0f} {cy:.0f} {size}")
+
+
 def main(argv):
     check, image = argv[1], Image(argv[2])
     if check in ("uniform", "same", "no-line"):
@@ -111,6 +140,8 @@ def main(argv):
         while 0 <= x < image.width and 0 <= y < image.height and image.at(x, y) == want:
             run, x, y = run + 1, x + dx, y + dy
         print(run)
+    elif check == "blobs":
+        blobs(image, rect(argv[3:7]), colour(argv[7]))
     else:
         fail("unknown check " + check)
 

@@ -3,6 +3,7 @@
 // pitch_check FILE.wav --chord NOTES: NOTES is a chord's notes cell as armilo-cli --chords --tsv
 // prints it ("B D F"); checks that they sound together for two quarters, then, after a quarter
 // rest, one after the other, a quarter each, with nothing an octave below any of them.
+// pitch_check FILE.wav --midi N...: the MIDI numbers N sound one after the other, a quarter each.
 // pitch_check FILE.wav ROW...: each ROW is a mode's first row as armilo-cli --tsv prints it.
 // Finds where the sound begins and checks that the modes' pitches follow, in order, each
 // within 5 cents; a sound server on a busy machine may deliver a note up to 60 ms late. Prints one
@@ -92,7 +93,16 @@ int main(int argc, char** argv) {
         return ok ? 0 : 1;
     }
     std::vector<int> pitches;
-    for (int a = 2; a < argc; ++a) {
+    const bool numbers = std::string(argv[2]) == "--midi";
+    for (int a = numbers ? 3 : 2; numbers && a < argc; ++a) {
+        const int midi = std::atoi(argv[a]);
+        if (midi < 1 || midi > 127) {
+            std::cerr << "pitch_check: no MIDI number: " << argv[a] << '\n';
+            return 2;
+        }
+        pitches.push_back(midi);
+    }
+    for (int a = 2; !numbers && a < argc; ++a) {
         std::vector<std::string> cells;
         std::istringstream row(argv[a]);
         for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
@@ -109,7 +119,7 @@ int main(int argc, char** argv) {
     bool ok = false;
     const double noteMs = armilo::sound::TicksToMs(armilo::sound::kTicksPerQuarter);
     for (const std::string& line :
-         armilo::testing::CheckNotes(*wav, onset, pitches, noteMs, 8, 60, ok))
+         armilo::testing::CheckNotes(*wav, onset, pitches, noteMs, numbers ? 0 : 8, 60, ok))
         std::cout << line << '\n';
     return ok ? 0 : 1;
 }

@@ -24,6 +24,8 @@
 #include <map>
 
 #include "files/whole_file.h"
+#include "mode_view/fretboard_picture.h"
+#include "mode_view/instrument_choice.h"
 #include "notation/note_names.h"
 #include "notation/staff.h"
 #include "picture/picture_module.h"
@@ -267,17 +269,20 @@ ModeView::ModeView(QWidget* owner, SoundControl* sound)
     staff_ = new StaffPicture(picture_);
     keyboard_ = new PianoKeyboard(picture_);
     keyboard_->setMinimumHeight(keyboard_->sizeHint().height());
+    fretboard_ = new FretboardPicture(picture_);
     auto* pictureLayout = new QVBoxLayout(picture_);
     pictureLayout->setContentsMargins(8, 8, 8, 8);
     pictureLayout->addWidget(heading_);
     pictureLayout->addWidget(staff_, 1);
     pictureLayout->addWidget(keyboard_);
+    pictureLayout->addWidget(fretboard_);
     // On a small screen the picture scrolls and the buttons stay in view.
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("modePictureScroll"));
-    scroll->setWidget(picture_);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("modePictureScroll"));
+    scroll_->setWidget(picture_);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    instrument_ = new InstrumentChoice(this);
 
     previous_ = new QPushButton(QStringLiteral("◀ Mode précédent"), this);
     next_ = new QPushButton(QStringLiteral("Mode suivant ▶"), this);
@@ -308,7 +313,8 @@ ModeView::ModeView(QWidget* owner, SoundControl* sound)
     keeping->addStretch(1);
     keeping->addWidget(closeButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(scroll, 1);
+    layout->addWidget(scroll_, 1);
+    layout->addWidget(instrument_);
     layout->addLayout(showing);
     layout->addLayout(keeping);
 
@@ -332,14 +338,16 @@ ModeView::ModeView(QWidget* owner, SoundControl* sound)
         }
     });
     connect(keyboard_, &PianoKeyboard::keyClicked, this, &ModeView::playNote);
+    connect(fretboard_, &FretboardPicture::dotClicked, this, &ModeView::playNote);
+    connect(instrument_, &InstrumentChoice::changed, this, &ModeView::instrumentChanged);
+    instrumentChanged();
     if (sound_ != nullptr) {
         connect(sound_, &SoundControl::playStarted, this, [this] {
             // Another play (from the main window) cuts ours: no note of ours is heard then.
             if (!awaitingStart_) {
                 highlightTimer_->stop();
                 heard_ = -1;
-                staff_->setHighlighted(-1);
-                keyboard_->setHighlighted(-1);
+                showHeard(-1);
                 return;
             }
             awaitingStart_ = false;
@@ -372,6 +380,7 @@ void ModeView::showSubject(ModeViewSubject subject) {
         std::clamp(subject_.index, 0, std::max(0, static_cast<int>(subject_.modes.size()) - 1));
     refresh();
     show();
+    growToPicture();
     KeepOnScreen(this);
     raise();
     activateWindow();
@@ -406,6 +415,7 @@ void ModeView::refresh() {
     stopSound();
     const SpelledMode& shown = mode();
     staff_->setMode(shown, letterNames_);
+    fretboard_->setMode(shown, letterNames_);
     const auto placed = ModeAscent(shown.notes);
     const auto pitches = sound::ModeNotes(shown.notes);
     std::vector<PianoKeyboard::Mark> marks;
@@ -461,8 +471,7 @@ void ModeView::playNote(int midi) {
     if (sound_ == nullptr) return;
     highlightTimer_->stop();
     awaitingStart_ = false;
-    staff_->setHighlighted(-1);
-    keyboard_->setHighlighted(-1);
+    showHeard(-1);
     sound_->playNotes({{midi, 0, 480}});
 }
 
@@ -472,8 +481,39 @@ void ModeView::advanceHighlight() {
         highlightTimer_->stop();
         heard_ = -1;
     }
-    staff_->setHighlighted(heard_);
-    keyboard_->setHighlighted(heard_);
+    showHeard(heard_);
+}
+
+void ModeView::showHeard(int note) {
+    staff_->setHighlighted(note);
+    keyboard_->setHighlighted(note);
+    const auto pitches = sound::ModeNotes(mode().notes);
+    if (note < 0 || note >= 8 || !pitches) {
+        fretboard_->setHeard(-1, -1);
+    } else {
+        fretboard_->setHeard((*pitches)[static_cast<std::size_t>(note)], note % 7);
+    }
+}
+
+void ModeView::instrumentChanged() {
+    instrument_->applyTo(fretboard_);
+    const bool neck = instrument_->fretboard();
+    keyboard_->setVisible(!neck);
+    fretboard_->setVisible(neck);
+    if (isVisible()) {
+        growToPicture();
+        KeepOnScreen(this);
+    }
+}
+
+void ModeView::growToPicture() {
+    // The picture is laid out at its preferred height for the width it has (its heading wraps):
+    // a neck of many strings is taller than the keyboard, so the window grows rather than scroll
+    // where the screen has room.
+    layout()->activate();
+    const int wanted = picture_->heightForWidth(scroll_->viewport()->width());
+    const int missing = wanted - scroll_->viewport()->height();
+    if (missing > 0) resize(width(), height() + missing);
 }
 
 void ModeView::stopSound() {
@@ -481,8 +521,7 @@ void ModeView::stopSound() {
     highlightTimer_->stop();
     awaitingStart_ = false;
     heard_ = -1;
-    staff_->setHighlighted(-1);
-    keyboard_->setHighlighted(-1);
+    showHeard(-1);
     if (ours && sound_ != nullptr) sound_->stop();
 }
 
@@ -496,9 +535,10 @@ void ModeView::closeEvent(QCloseEvent* event) {
 
 namespace {
 
-// The staff and the keyboard as the view shows them, scaled to fill `target`.
+// The staff and the keyboard or the neck, as the view shows them, scaled to fill `target`.
 void RenderPicture(QPainter& painter, QLabel* heading, const StaffPicture* staff,
-                   PianoKeyboard* keyboard, QWidget* picture, QSizeF target) {
+                   PianoKeyboard* keyboard, const FretboardPicture* fretboard, QWidget* picture,
+                   QSizeF target) {
     const QSizeF size = picture->size();
     painter.fillRect(QRectF(QPointF(0, 0), target), Qt::white);
     const double scale = std::min(target.width() / size.width(), target.height() / size.height());
@@ -511,7 +551,14 @@ void RenderPicture(QPainter& painter, QLabel* heading, const StaffPicture* staff
     painter.translate(staff->pos());
     staff->paint(painter, staff->size());
     painter.restore();
-    keyboard->render(&painter, keyboard->pos(), QRegion(), QWidget::DrawChildren);
+    if (fretboard->isVisibleTo(picture)) {
+        painter.save();
+        painter.translate(fretboard->pos());
+        fretboard->paint(painter, fretboard->size());
+        painter.restore();
+    } else {
+        keyboard->render(&painter, keyboard->pos(), QRegion(), QWidget::DrawChildren);
+    }
     painter.restore();
 }
 
@@ -525,7 +572,7 @@ QByteArray ModeView::pngBytes() const {
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        RenderPicture(painter, heading_, staff_, keyboard_, picture_, picture_->size());
+        RenderPicture(painter, heading_, staff_, keyboard_, fretboard_, picture_, picture_->size());
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -537,10 +584,14 @@ QByteArray ModeView::pngBytes() const {
 QByteArray ModeView::svgBytes(QString* error) const {
     const PictureModuleApi* module = PictureModule(error);
     if (module == nullptr) return {};
-    return module->svg(picture_->size(), heading(), spokenNotes(),
-                       [this](QPainter& painter, QSizeF target) {
-                           RenderPicture(painter, heading_, staff_, keyboard_, picture_, target);
-                       });
+    const QString description =
+        fretboard_->isVisibleTo(picture_)
+            ? spokenNotes() + QStringLiteral(". ") + fretboard_->spokenStrings()
+            : spokenNotes();
+    return module->svg(
+        picture_->size(), heading(), description, [this](QPainter& painter, QSizeF target) {
+            RenderPicture(painter, heading_, staff_, keyboard_, fretboard_, picture_, target);
+        });
 }
 
 std::optional<std::string> ModeView::saveImage(const QString& path) const {
@@ -582,7 +633,7 @@ void ModeView::print() {
     if (module == nullptr) return ShowErrorBox(this, error);
     const PrintOutcome outcome =
         module->print(this, heading(), [this](QPainter& painter, QSizeF target) {
-            RenderPicture(painter, heading_, staff_, keyboard_, picture_, target);
+            RenderPicture(painter, heading_, staff_, keyboard_, fretboard_, picture_, target);
         });
     if (outcome.pdfPath.isEmpty()) return;
     // A PDF file is written whole, as every other file.

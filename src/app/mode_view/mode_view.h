@@ -5,6 +5,7 @@
 //   SpelledMode ──ModeAscent──> eight placed notes ──StaffStep──> heads, ledger lines, glyphs
 //               ──ModeNotes───> eight MIDI numbers ─────────────> marked keys
 //               ──FrenchName / LetterName / SpokenFrenchName───> labels, accessible description
+//               ──ModeFretboard (with the tuning chosen)───────> dots on the neck, instead of keys
 #pragma once
 
 #include <QString>
@@ -21,10 +22,13 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTimer;
 
 namespace armilo::ui {
 
+class FretboardPicture;
+class InstrumentChoice;
 class PianoKeyboard;
 class SoundControl;
 
@@ -100,6 +104,8 @@ class ModeView : public QWidget {
 
     StaffPicture* staff() const { return staff_; }
     PianoKeyboard* keyboard() const { return keyboard_; }
+    FretboardPicture* fretboard() const { return fretboard_; }
+    InstrumentChoice* instrument() const { return instrument_; }
     QWidget* picture() const { return picture_; }
 
     bool letterNames() const { return letterNames_; }
@@ -133,14 +139,20 @@ class ModeView : public QWidget {
     void playNote(int midi);
     void stopSound();
     void advanceHighlight();
+    void showHeard(int note);
+    void instrumentChanged();
+    void growToPicture();
 
     SoundControl* sound_;
     ModeViewSubject subject_;
     bool letterNames_ = false;
     QWidget* picture_;
+    QScrollArea* scroll_;
     QLabel* heading_;
     StaffPicture* staff_;
     PianoKeyboard* keyboard_;
+    FretboardPicture* fretboard_;
+    InstrumentChoice* instrument_;
     QPushButton* previous_;
     QPushButton* next_;
     QCheckBox* letters_;

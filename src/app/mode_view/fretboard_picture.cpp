@@ -1,0 +1,298 @@
+#include "mode_view/fretboard_picture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "notation/note_names.h"
+
+namespace armilo::ui {
+namespace {
+
+constexpr double kMargin = 6;
+constexpr double kNumbersRow = 0.9;  // the row of fret numbers, in string rows
+constexpr double kDotOfCell = 0.84;
+
+const QColor kBoard(250, 244, 232);
+const QColor kWire(150, 150, 150);
+const QColor kString(90, 90, 90);
+const QColor kInlay(215, 200, 175);
+const QColor kInk(0, 0, 0);
+const QColor kRootFill(30, 30, 30);
+const QColor kHeardFill(220, 110, 0);
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+QPointF FretboardLayout::centre(FretPlace place) const {
+    return {left + (place.fret + 0.5) * cell, top + place.string * row};
+}
+
+double FretboardLayout::fretLineX(int fret) const { return left + (fret + 1) * cell; }
+
+FretboardPicture::FretboardPicture(QWidget* parent) : QWidget(parent) {
+    setAccessibleName(tr("Manche"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    setCursor(Qt::PointingHandCursor);
+    tuning_ = ReadTuning(NamedTunings().front().notes).strings;
+    rebuild();
+}
+
+void FretboardPicture::setMode(const SpelledMode& mode, bool letterNames) {
+    mode_ = mode;
+    letterNames_ = letterNames;
+    heardMidi_ = heardDegree_ = -1;
+    rebuild();
+}
+
+void FretboardPicture::setTuning(const Tuning& tuning) {
+    tuning_ = tuning;
+    rebuild();
+}
+
+void FretboardPicture::setFrets(int frets) {
+    frets_ = std::clamp(frets, kMinFrets, kMaxFrets);
+    rebuild();
+}
+
+void FretboardPicture::setLabels(FretLabels labels) {
+    labels_ = labels;
+    update();
+    setAccessibleDescription(spokenStrings());
+}
+
+void FretboardPicture::setLeftHanded(bool leftHanded) {
+    leftHanded_ = leftHanded;
+    update();
+}
+
+void FretboardPicture::setHeard(int midi, int degree) {
+    heardMidi_ = midi;
+    heardDegree_ = degree;
+    update();
+}
+
+void FretboardPicture::rebuild() {
+    strings_ = mode_.spelled ? ModeFretboard(mode_.notes, tuning_, frets_)
+                             : std::vector<FretboardString>();
+    updateGeometry();
+    update();
+    setAccessibleDescription(spokenStrings());
+}
+
+QString FretboardPicture::labelAt(FretPlace place) const {
+    if (place.string < 0 || place.string >= static_cast<int>(strings_.size())) return {};
+    const auto& degrees = strings_[static_cast<std::size_t>(place.string)].degrees;
+    if (place.fret < 0 || place.fret >= static_cast<int>(degrees.size())) return {};
+    const int degree = degrees[static_cast<std::size_t>(place.fret)];
+    if (degree == kNoDegree) return {};
+    const auto d = static_cast<std::size_t>(degree);
+    switch (labels_) {
+        case FretLabels::Names:
+            return Utf8(letterNames_ ? LetterName(mode_.notes[d]) : FrenchName(mode_.notes[d]));
+        case FretLabels::Degrees:
+            return QString::number(degree + 1);
+        case FretLabels::Formula:
+            return Utf8(mode_.formulaTexts()[d]).trimmed();  // as the staff writes it
+    }
+    return {};
+}
+
+int FretboardPicture::pitchAt(FretPlace place) const {
+    if (place.string < 0 || place.string >= static_cast<int>(strings_.size())) return -1;
+    return strings_[static_cast<std::size_t>(place.string)].openPitch + place.fret;
+}
+
+std::vector<FretPlace> FretboardPicture::heardPlaces() const {
+    std::vector<FretPlace> exact, ofDegree;
+    for (std::size_t s = 0; s < strings_.size(); ++s) {
+        const auto& string = strings_[s];
+        for (std::size_t f = 0; f < string.degrees.size(); ++f) {
+            if (string.degrees[f] == kNoDegree) continue;
+            const FretPlace place{static_cast<int>(s), static_cast<int>(f)};
+            if (heardMidi_ >= 0 && string.openPitch + static_cast<int>(f) == heardMidi_)
+                exact.push_back(place);
+            if (heardDegree_ >= 0 && string.degrees[f] == heardDegree_) ofDegree.push_back(place);
+        }
+    }
+    return exact.empty() ? ofDegree : exact;
+}
+
+FretboardLayout FretboardPicture::layoutFor(QSizeF size) const {
+    FretboardLayout layout;
+    const double strings = std::max<double>(1, static_cast<double>(strings_.size()));
+    const double columns = frets_ + 1;
+    layout.cell = std::max(1.0, (size.width() - 2 * kMargin) / columns);
+    layout.row = std::max(1.0, (size.height() - 2 * kMargin) / (strings + kNumbersRow));
+    layout.dot = std::min(layout.cell, layout.row) * kDotOfCell;
+    const double boardHeight = layout.row * (strings + kNumbersRow);
+    layout.top = (size.height() - boardHeight) / 2 + layout.row / 2;
+    layout.numbersY = layout.top + (strings - 0.5) * layout.row + kNumbersRow * layout.row * 0.5;
+    // Left-handed, the columns go leftwards from the right edge.
+    layout.left = leftHanded_ ? size.width() - kMargin : kMargin;
+    if (leftHanded_) layout.cell = -layout.cell;
+    return layout;
+}
+
+std::optional<FretPlace> FretboardPicture::dotAt(QPointF point) const {
+    const FretboardLayout layout = currentLayout();
+    const double radius = layout.dot / 2;
+    for (std::size_t s = 0; s < strings_.size(); ++s) {
+        for (std::size_t f = 0; f < strings_[s].degrees.size(); ++f) {
+            if (strings_[s].degrees[f] == kNoDegree) continue;
+            const FretPlace place{static_cast<int>(s), static_cast<int>(f)};
+            const QPointF d = point - layout.centre(place);
+            if (std::hypot(d.x(), d.y()) <= radius) return place;
+        }
+    }
+    return std::nullopt;
+}
+
+void FretboardPicture::paint(QPainter& painter, QSizeF size) const {
+    const FretboardLayout layout = layoutFor(size);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int count = static_cast<int>(strings_.size());
+    const double firstY = layout.top;
+    const double lastY = layout.top + std::max(0, count - 1) * layout.row;
+    const double nutX = layout.fretLineX(0);
+    const double endX = layout.fretLineX(frets_);
+    const QRectF board(QPointF(std::min(nutX, endX), firstY - layout.row / 2),
+                       QPointF(std::max(nutX, endX), lastY + layout.row / 2));
+    painter.fillRect(board, kBoard);
+
+    // Inlays between the middle strings, then the wires, the nut thicker.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kInlay);
+    const double middle = (firstY + lastY) / 2;
+    const double inlay = std::min(std::abs(layout.cell), layout.row) * 0.3;
+    for (int fret = 1; fret <= frets_; ++fret) {
+        const int dots = FretMarkerDots(fret);
+        const double x = (layout.fretLineX(fret - 1) + layout.fretLineX(fret)) / 2;
+        for (int k = 0; k < dots; ++k) {
+            const double y = dots == 1 ? middle
+                                       : (k == 0 ? firstY + (middle - firstY) / 2
+                                                 : middle + (lastY - middle) / 2);
+            painter.drawEllipse(QPointF(x, y), inlay / 2, inlay / 2);
+        }
+    }
+    for (int fret = 0; fret <= frets_; ++fret) {
+        painter.setPen(QPen(fret == 0 ? kInk : kWire, fret == 0 ? 3.0 : 1.2));
+        const double x = layout.fretLineX(fret);
+        painter.drawLine(QPointF(x, board.top()), QPointF(x, board.bottom()));
+    }
+    // Strings, the lower ones thicker, from the open column to the last fret.
+    int lowest = 127;
+    for (const auto& string : strings_) lowest = std::min(lowest, string.openPitch);
+    const double openX = layout.centre({0, 0}).x() - std::copysign(layout.dot / 2, layout.cell);
+    for (int s = 0; s < count; ++s) {
+        const double y = layout.top + s * layout.row;
+        const int above = strings_[static_cast<std::size_t>(s)].openPitch - lowest;
+        painter.setPen(QPen(kString, std::max(0.8, 2.6 - above / 12.0)));
+        painter.drawLine(QPointF(openX, y), QPointF(endX, y));
+    }
+
+    // Fret numbers under the neck, those with a marker in bold.
+    QFont numbers = painter.font();
+    numbers.setPixelSize(std::max(7, static_cast<int>(layout.row * 0.42)));
+    for (int fret = 0; fret <= frets_; ++fret) {
+        numbers.setBold(FretMarkerDots(fret) > 0);
+        painter.setFont(numbers);
+        painter.setPen(kInk);
+        const QPointF c = layout.centre({0, fret});
+        const QRectF cell(c.x() - std::abs(layout.cell) / 2, layout.numbersY - layout.row / 2,
+                          std::abs(layout.cell), layout.row);
+        painter.drawText(cell, Qt::AlignCenter, QString::number(fret));
+    }
+
+    // The dots, with their labels shrunk to fit.
+    const std::vector<FretPlace> heard = heardPlaces();
+    QFont text = painter.font();
+    text.setBold(false);
+    for (int s = 0; s < count; ++s) {
+        const auto& degrees = strings_[static_cast<std::size_t>(s)].degrees;
+        for (int f = 0; f < static_cast<int>(degrees.size()); ++f) {
+            const int degree = degrees[static_cast<std::size_t>(f)];
+            if (degree == kNoDegree) continue;
+            const FretPlace place{s, f};
+            const bool isHeard = std::find(heard.begin(), heard.end(), place) != heard.end();
+            const bool root = degree == 0;
+            const QColor fill = isHeard ? kHeardFill : root ? kRootFill : QColor(Qt::white);
+            const QPointF c = layout.centre(place);
+            const QRectF dot(c.x() - layout.dot / 2, c.y() - layout.dot / 2, layout.dot,
+                             layout.dot);
+            painter.setPen(QPen(kInk, 1.2));
+            painter.setBrush(fill);
+            painter.drawEllipse(dot);
+            const QString label = labelAt(place);
+            text.setPixelSize(std::max(6, static_cast<int>(layout.dot * 0.5)));
+            QFontMetricsF metrics(text);
+            while (metrics.horizontalAdvance(label) > layout.dot * 0.92 && text.pixelSize() > 6) {
+                text.setPixelSize(text.pixelSize() - 1);
+                metrics = QFontMetricsF(text);
+            }
+            painter.setFont(text);
+            painter.setPen(isHeard || root ? QColor(Qt::white) : kInk);
+            painter.drawText(dot, Qt::AlignCenter, label);
+        }
+    }
+    painter.restore();
+}
+
+QString FretboardPicture::spokenStrings() const {
+    if (strings_.empty()) return {};
+    QStringList lines;
+    lines << tr("Manche de %1 cordes, cases 0 à %2, octaves en notation scientifique (do 4 est "
+                "le do central)")
+                 .arg(strings_.size())
+                 .arg(frets_);
+    for (std::size_t s = 0; s < strings_.size(); ++s) {
+        const auto& string = strings_[s];
+        QStringList notes;
+        for (std::size_t f = 0; f < string.degrees.size(); ++f) {
+            const int degree = string.degrees[f];
+            if (degree == kNoDegree) continue;
+            const QString name =
+                Utf8(SpokenFrenchName(mode_.notes[static_cast<std::size_t>(degree)]));
+            notes << (f == 0 ? tr("%1 à vide").arg(name) : tr("%1 case %2").arg(name).arg(f));
+        }
+        lines << tr("Corde %1, %2 %3 : %4")
+                     .arg(s + 1)
+                     .arg(Utf8(SpokenFrenchName(string.open.note)))
+                     .arg(string.open.octave)
+                     .arg(notes.isEmpty() ? tr("aucune note du mode")
+                                          : notes.join(QStringLiteral(", ")));
+    }
+    return lines.join(QStringLiteral(". ")) + QLatin1Char('.');
+}
+
+void FretboardPicture::pressDot(FretPlace place) {
+    if (labelAt(place).isEmpty()) return;
+    emit dotClicked(pitchAt(place));
+}
+
+QSize FretboardPicture::sizeHint() const {
+    const int strings = std::max<int>(1, static_cast<int>(strings_.size()));
+    return QSizeF((frets_ + 1) * 44 + 2 * kMargin, (strings + kNumbersRow) * 34 + 2 * kMargin)
+        .toSize();
+}
+
+QSize FretboardPicture::minimumSizeHint() const {
+    const int strings = std::max<int>(1, static_cast<int>(strings_.size()));
+    return QSizeF((frets_ + 1) * 22 + 2 * kMargin, (strings + kNumbersRow) * 20 + 2 * kMargin)
+        .toSize();
+}
+
+void FretboardPicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paint(painter, size());
+}
+
+void FretboardPicture::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    if (const auto place = dotAt(event->position())) pressDot(*place);
+}
+
+}  // namespace armilo::ui

@@ -62,8 +62,7 @@ bool PrintFound(const Action& action, const Request& request, bool withHeader, s
         if (request.tsv) {
             AppendPlacementTsv(block, *placement);
         } else {
-            block += BoxText(*placement);
-            block += '\n';
+            AppendBoxLine(block, *placement);
         }
         if (block.size() >= 16384) {
             out << block;

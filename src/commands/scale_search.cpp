@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "commands/summary.h"
 #include "notation/mode_names.h"
@@ -86,33 +88,37 @@ const std::vector<PitchClassSet>& PlacementModes() {
 }
 
 // The mode group's caption of a mode, empty outside 1..7.
-std::string_view ModeName(int mode) {
+constexpr std::string_view ModeName(int mode) {
     return mode >= 1 && mode <= 7 ? ModeCaptions[static_cast<std::size_t>(mode - 1)]
                                   : std::string_view();
 }
 
-}  // namespace
-
-std::string BoxText(const ScalePlacement& placement) {
-    if (placement.scale == nullptr) return {};
-    Texts7 notes;
-    for (std::size_t s = 0; s < notes.size(); ++s) notes[s] = NoteText(placement.notes[s]);
-    const auto family = static_cast<std::size_t>(placement.scale->family);
-    return std::string(FamilyPrefixes[family]) +
-           SummaryLine(placement.scale->label, ModeName(placement.mode), notes);
-}
-
-namespace {
+// A placement's summary box, "Tonale  n° 02 -2.. ( III )  D-E F G A-B-C", handed to `put` piece
+// by piece: the family's prefix, then the line SummaryLine makes of its label, mode and notes.
+struct BoxForm {
+    template <typename Put>
+    constexpr void operator()(const ScalePlacement& placement, Put put) const {
+        put(FamilyPrefixes[static_cast<std::size_t>(placement.scale->family)]);
+        put(placement.scale->label);
+        put(" ( ");
+        put(ModeName(placement.mode));
+        put(" ) ");
+        for (const SpelledNote note : placement.notes) {
+            put(AccidentalSigns(note.signs));
+            put(CharAt(LetterOrder, note.letter + 1));
+        }
+    }
+};
 
 // The eleven cells of a placement handed to `cell` in order, each as two parts (a note's sign,
 // then its letter; the first part empty for the other cells), without a string of their own.
 template <typename Cell>
-void ForEachPlacementCell(const ScalePlacement& placement, Cell cell) {
+constexpr void ForEachPlacementCell(const ScalePlacement& placement, Cell cell) {
     if (placement.scale == nullptr) {
         for (int i = 0; i < 11; ++i) cell({}, {});
         return;
     }
-    cell({}, Families()[static_cast<std::size_t>(placement.scale->family)].name);
+    cell({}, kFamilies[static_cast<std::size_t>(placement.scale->family)].name);
     cell({}, placement.scale->label);
     cell({}, ModeName(placement.mode));
     cell({}, CharAt(LetterOrder, placement.tonic));
@@ -122,7 +128,84 @@ void ForEachPlacementCell(const ScalePlacement& placement, Cell cell) {
     }
 }
 
+// A placement's eleven cells as one tab-separated line ending in '\n', piece by piece.
+struct TsvForm {
+    template <typename Put>
+    constexpr void operator()(const ScalePlacement& placement, Put put) const {
+        bool first = true;
+        ForEachPlacementCell(placement, [&](std::string_view sign, std::string_view text) {
+            if (!first) put("\t");
+            first = false;
+            put(sign);
+            put(text);
+        });
+        put("\n");
+    }
+};
+
+// Every placement's text in one form, end to end in search order, and where each one starts.
+template <std::size_t Size>
+struct Lines {
+    std::array<char, Size> text{};
+    std::array<std::uint32_t, kPlacements + 1> start{};
+
+    constexpr std::string_view operator[](std::size_t i) const {
+        return {text.data() + start[i], start[i + 1] - start[i]};
+    }
+};
+
+template <typename Form>
+constexpr std::size_t LinesSize(Form form) {
+    std::size_t size = 0;
+    for (const ScalePlacement& placement : kSpace.placements)
+        form(placement, [&](std::string_view piece) { size += piece.size(); });
+    return size;
+}
+
+template <typename Form, std::size_t Size = LinesSize(Form{})>
+constexpr Lines<Size> WriteLines() {
+    Lines<Size> lines{};
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < kPlacements; ++i) {
+        lines.start[i] = static_cast<std::uint32_t>(at);
+        Form{}(kSpace.placements[i], [&](std::string_view piece) {
+            for (const char c : piece) lines.text[at++] = c;
+        });
+    }
+    lines.start[kPlacements] = static_cast<std::uint32_t>(at);
+    return lines;
+}
+
+// Written when the program is compiled too: a search's answer is copied out, not composed.
+constexpr auto kBoxLines = WriteLines<BoxForm>();
+constexpr auto kTsvLines = WriteLines<TsvForm>();
+
+// Index of a placement of the space, or none for one made elsewhere.
+std::optional<std::size_t> SpaceIndex(const ScalePlacement& placement) {
+    const std::less<const ScalePlacement*> before;
+    const ScalePlacement* first = kSpace.placements.data();
+    if (before(&placement, first) || !before(&placement, first + kPlacements)) return std::nullopt;
+    return static_cast<std::size_t>(&placement - first);
+}
+
 }  // namespace
+
+std::string BoxText(const ScalePlacement& placement) {
+    if (const auto i = SpaceIndex(placement)) return std::string(kBoxLines[*i]);
+    if (placement.scale == nullptr) return {};
+    std::string text;
+    BoxForm{}(placement, [&](std::string_view piece) { text.append(piece); });
+    return text;
+}
+
+void AppendBoxLine(std::string& lines, const ScalePlacement& placement) {
+    if (const auto i = SpaceIndex(placement)) {
+        lines.append(kBoxLines[*i]);
+    } else {
+        lines.append(BoxText(placement));
+    }
+    lines += '\n';
+}
 
 std::array<std::string, 11> PlacementCells(const ScalePlacement& placement) {
     std::array<std::string, 11> cells;
@@ -135,13 +218,11 @@ std::array<std::string, 11> PlacementCells(const ScalePlacement& placement) {
 }
 
 void AppendPlacementTsv(std::string& line, const ScalePlacement& placement) {
-    bool first = true;
-    ForEachPlacementCell(placement, [&](std::string_view sign, std::string_view text) {
-        if (!first) line += '\t';
-        first = false;
-        line.append(sign).append(text);
-    });
-    line += '\n';
+    if (const auto i = SpaceIndex(placement)) {
+        line.append(kTsvLines[*i]);
+        return;
+    }
+    TsvForm{}(placement, [&](std::string_view piece) { line.append(piece); });
 }
 
 std::span<const ScalePlacement> SearchSpace() { return kSpace.placements; }

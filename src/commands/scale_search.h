@@ -42,6 +42,8 @@ std::string PlacementModePattern(const ScalePlacement& placement);
 // What the scale's summary box shows after « 4 » with this tonic and mode:
 // "Tonale  n° 02 -2.. ( III )  D-E F G A-B-C".
 std::string BoxText(const ScalePlacement& placement);
+// The same text as one line ending in '\n' appended to `lines`.
+void AppendBoxLine(std::string& lines, const ScalePlacement& placement);
 
 // A placement as eleven cells: family name, scale label, mode (I..VII), tonic letter, then the
 // seven note texts without a natural note's blank sign ("D", "-E", "F", ...).

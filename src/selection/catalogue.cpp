@@ -7,19 +7,6 @@
 #include "selection/catalogue_table.h"
 
 namespace armilo {
-namespace {
-
-constexpr std::array<FamilyInfo, kFamilyCount> kFamilies = {{
-    {"tonice", "RGtone", "tone"},
-    {"tonale", "RGatone", "atone"},
-    {"melode", "RGmelo", "melo"},
-    {"median", "RGmedi", "medi"},
-    {"domine", "RGdomi", "domi"},
-    {"harmone", "RGharmo", "harmo"},
-    {"sensive", "RGsens", "sens"},
-}};
-
-}  // namespace
 
 std::span<const FamilyInfo> Families() { return kFamilies; }
 

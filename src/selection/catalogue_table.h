@@ -1,12 +1,25 @@
-// The catalogue's one table, in a header so that tables derived from it (the search space) can
-// be made when the program is compiled. Everyone else reads it through Catalogue().
+// The catalogue's tables, in a header so that tables derived from them (the search space and its
+// lines) can be made when the program is compiled. Everyone else reads them through
+// Families() and Catalogue().
 #pragma once
 
 #include <array>
 
+#include "common/texts.h"
 #include "selection/catalogue.h"
 
 namespace armilo {
+
+// The seven families in tab order: name, radio group control, radio group caption.
+inline constexpr std::array<FamilyInfo, kFamilyCount> kFamilies = {{
+    {"tonice", "RGtone", "tone"},
+    {"tonale", "RGatone", "atone"},
+    {"melode", "RGmelo", "melo"},
+    {"median", "RGmedi", "medi"},
+    {"domine", "RGdomi", "domi"},
+    {"harmone", "RGharmo", "harmo"},
+    {"sensive", "RGsens", "sens"},
+}};
 
 // Family, label, step pattern; rows of one family stand together in item order.
 inline constexpr std::array<CatalogueScale, 66> kCatalogue = {{

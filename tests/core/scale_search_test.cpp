@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "clicks.h"
 #include "notation/note_input.h"
@@ -20,6 +21,7 @@ struct Clicked {
     int tonic;
     int mode;
     std::array<SpelledNote, 7> notes;
+    std::string box;  // the box's whole text
 };
 
 const std::vector<Clicked>& ClickedSpace() {
@@ -33,13 +35,13 @@ const std::vector<Clicked>& ClickedSpace() {
                     c.clickMode(mode - 1);
                     c.clickFamily(scale.family, ItemIndexOf(scale));
                     c.pressShow();
-                    const auto notes =
-                        SummaryLineNotes(c.boxes()[static_cast<std::size_t>(scale.family)]);
+                    const std::string box = c.boxes()[static_cast<std::size_t>(scale.family)];
+                    const auto notes = SummaryLineNotes(box);
                     if (!notes) {
                         ADD_FAILURE() << scale.label << " tonic " << tonic << " mode " << mode;
                         continue;
                     }
-                    all.push_back({&scale, tonic, mode, *notes});
+                    all.push_back({&scale, tonic, mode, *notes, box});
                 }
             }
         }
@@ -60,6 +62,38 @@ TEST(ScaleSearch, TheSpaceIsWhatTheSummaryShowsInResultOrder) {
         EXPECT_EQ(space[i].mode, c.mode) << i;
         EXPECT_EQ(space[i].notes, c.notes) << c.scale->label << " " << c.tonic << " " << c.mode;
     }
+}
+
+// The lines written when the program is compiled: each placement's box text is what its clicks
+// write into the box, and its TSV line its cells; a placement made elsewhere, composed when
+// asked, gets the same texts.
+TEST(ScaleSearch, EachPlacementWritesItsBoxAndItsCells) {
+    const auto space = SearchSpace();
+    const auto& clicked = ClickedSpace();
+    ASSERT_EQ(space.size(), clicked.size());
+    for (std::size_t i = 0; i < space.size(); ++i) {
+        const ScalePlacement copy = space[i];
+        EXPECT_EQ(BoxText(space[i]), clicked[i].box) << i;
+        EXPECT_EQ(BoxText(copy), clicked[i].box) << i;
+        std::string lines = "before\n";
+        AppendBoxLine(lines, space[i]);
+        EXPECT_EQ(lines, "before\n" + clicked[i].box + "\n") << i;
+
+        std::string cells;
+        for (const std::string& cell : PlacementCells(space[i]))
+            cells += (cells.empty() ? "" : "\t") + cell;
+        std::string tsv = "x";
+        AppendPlacementTsv(tsv, space[i]);
+        EXPECT_EQ(tsv, "x" + cells + "\n") << i;
+        std::string composed;
+        AppendPlacementTsv(composed, copy);
+        EXPECT_EQ(composed, cells + "\n") << i;
+    }
+    // A placement with no scale: an empty box and eleven empty cells.
+    EXPECT_EQ(BoxText(ScalePlacement{}), "");
+    std::string empty;
+    AppendPlacementTsv(empty, ScalePlacement{});
+    EXPECT_EQ(empty, std::string(10, '\t') + "\n");
 }
 
 // The pitch class the way the sound hears it, not the search's own arithmetic.

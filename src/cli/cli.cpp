@@ -77,15 +77,11 @@ bool PrintFound(const Action& action, const Request& request, bool withHeader, s
 // ré »: the family, its scale at the last summary and the letter the block starts on, as the
 // window heads and names a block.
 ScoreBlock TableBlock(const ClickSession& session, int family, std::vector<SpelledMode> modes) {
-    ScoreBlock block;
+    if (modes.empty()) return {};
+    ScoreBlock block =
+        NamedBlock(family, session.state().ScaleLabels[static_cast<std::size_t>(family)],
+                   CharAt(LetterOrder, modes.front().notes[0].letter + 1));
     block.modes = std::move(modes);
-    if (block.modes.empty()) return block;
-    const auto f = static_cast<std::size_t>(family);
-    const std::string_view familyName = Families()[f].name;
-    const std::string& label = session.state().ScaleLabels[f];
-    const std::string_view tonic = CharAt(LetterOrder, block.modes.front().notes[0].letter + 1);
-    block.heading = BlockHeading(familyName, label, tonic);
-    block.name = BlockName(familyName, label, tonic);
     return block;
 }
 

@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "commands/summary.h"
 #include "common/texts.h"
 #include "notation/note_names.h"
+#include "selection/catalogue.h"
 
 namespace armilo {
 
-std::string BlockName(std::string_view family, std::string_view label, std::string_view tonic) {
-    std::string name(family);
-    if (!name.empty() && name[0] >= 'a' && name[0] <= 'z')
-        name[0] = static_cast<char>(name[0] - 'a' + 'A');
+std::string BlockName(int family, std::string_view label, std::string_view tonic) {
+    // The box's word (« Mélode », « Médiane »), not the tab sheet's caption (« melode »).
+    std::string name;
+    if (family >= 0 && family < kFamilyCount) {
+        const std::string_view prefix = FamilyPrefixes[static_cast<std::size_t>(family)];
+        name = prefix.substr(0, prefix.find(' '));
+    }
     // The scale's number, the first two characters of its label.
     if (label.size() >= 2)
         name.append(name.empty() ? "" : " ").append("n° ").append(label.substr(0, 2));
@@ -21,6 +26,13 @@ std::string BlockName(std::string_view family, std::string_view label, std::stri
         name.append(name.empty() ? "sur " : " sur ")
             .append(FrenchName({static_cast<int>(letter), 0}));
     return name;
+}
+
+ScoreBlock NamedBlock(int family, std::string_view label, std::string_view tonic) {
+    const std::string_view caption = family >= 0 && family < kFamilyCount
+                                         ? Families()[static_cast<std::size_t>(family)].name
+                                         : std::string_view();
+    return {BlockHeading(caption, label, tonic), {}, BlockName(family, label, tonic)};
 }
 
 std::string PartName(std::span<const ScoreBlock> blocks) {

@@ -25,9 +25,13 @@ enum class ScoreSpelling { Exact, Readable };
 
 // A block's heading is BlockHeading, beside the mode table (commands/mode_table.h).
 
-// « Tonale n° 02 sur ré »: the block named as its summary box names its scale, on its tonic.
-// `tonic` is a letter of LetterOrder; empty parts are left out.
-std::string BlockName(std::string_view family, std::string_view label, std::string_view tonic);
+// « Mélode n° 08 sur mi »: block `family` (0..6) named as its summary box names its scale, on
+// its tonic. `tonic` is a letter of LetterOrder; empty or unknown parts are left out.
+std::string BlockName(int family, std::string_view label, std::string_view tonic);
+
+// A block with no modes yet, headed « melode 08 -23. sur E » (the family as its tab sheet is
+// captioned) and named by BlockName: the one way the CLI, the table and the mode view head it.
+ScoreBlock NamedBlock(int family, std::string_view label, std::string_view tonic);
 
 // The name of a score's one part: its blocks' names, each once, in order; « Modes » without any.
 std::string PartName(std::span<const ScoreBlock> blocks);

@@ -290,8 +290,14 @@ TEST(MusicXml, NoModeGivesAScoreOfOneRest) {
 TEST(MusicXml, HeadingsAndModeWords) {
     EXPECT_EQ(BlockHeading("tonale", "02 -2..", "D"), "tonale 02 -2.. sur D");
     EXPECT_EQ(BlockHeading("sensive", "", ""), "sensive");
-    EXPECT_EQ(BlockName("tonale", "02 -2..", "D"), "Tonale n° 02 sur ré");
-    EXPECT_EQ(BlockName("sensive", "", ""), "Sensive");
+    EXPECT_EQ(BlockName(1, "02 -2..", "D"), "Tonale n° 02 sur ré");
+    EXPECT_EQ(BlockName(6, "", ""), "Sensive");
+    // Named as the summary box names the family, headed as its tab sheet is captioned.
+    const ScoreBlock melode = NamedBlock(2, "08 -23.", "E");
+    EXPECT_EQ(melode.heading, "melode 08 -23. sur E");
+    EXPECT_EQ(melode.name, "Mélode n° 08 sur mi");
+    EXPECT_EQ(BlockName(3, "50 o4..", "F"), "Médiane n° 50 sur fa");
+    EXPECT_EQ(BlockName(-1, "50 o4..", "F"), "n° 50 sur fa");
     const std::vector<ScoreBlock> blocks = {{"", {}, "Tonale n° 02 sur ré"},
                                             {"", {}, "Domine n° 66 sur mi"},
                                             {"", {}, "Tonale n° 02 sur ré"}};

@@ -32,11 +32,8 @@ std::vector<ScoreBlock> ScoreExport::blocksToExport(int row) const {
         if (block.firstRow != lastBlockRow) {
             lastBlockRow = block.firstRow;
             const ReportBlockSource& source = block.source;
-            const std::string family = source.familyName.toStdString();
-            const std::string label = source.label.toStdString();
-            const std::string tonic = source.tonic.toStdString();
-            blocks.push_back(
-                {BlockHeading(family, label, tonic), {}, BlockName(family, label, tonic)});
+            blocks.push_back(NamedBlock(source.family, source.label.toStdString(),
+                                        source.tonic.toStdString()));
         }
         blocks.back().modes.push_back(*mode.mode);
     }

@@ -477,10 +477,6 @@ The same calculation as text: armilo-cli --help
         <translation>Export as MusicXML…</translation>
     </message>
     <message>
-        <source>les mêmes modes en partition MusicXML</source>
-        <translation>the same modes as a MusicXML score</translation>
-    </message>
-    <message>
         <source>Chercher une gamme…</source>
         <translation>Find a Scale…</translation>
     </message>
@@ -519,6 +515,18 @@ The same calculation as text: armilo-cli --help
     <message>
         <source>séries d&apos;exercices sur tout le catalogue (Ctrl+E)</source>
         <translation>practice series over the whole catalogue (Ctrl+E)</translation>
+    </message>
+    <message>
+        <source>les mêmes modes en partition MusicXML, orthographe exacte ou lisible</source>
+        <translation>the same modes as a MusicXML score, exact or readable spelling</translation>
+    </message>
+    <message>
+        <source>Exporter en LilyPond…</source>
+        <translation>Export as LilyPond…</translation>
+    </message>
+    <message>
+        <source>les mêmes modes en source LilyPond, orthographe lisible</source>
+        <translation>the same modes as LilyPond source, readable spelling</translation>
     </message>
 </context>
 <context>
@@ -959,6 +967,40 @@ The same calculation as text: armilo-cli --help
     <message>
         <source>Instrument :</source>
         <translation>Instrument:</translation>
+    </message>
+</context>
+<context>
+    <name>armilo::ui::ModeView</name>
+    <message>
+        <source>Exporter en LilyPond…</source>
+        <translation>Export as LilyPond…</translation>
+    </message>
+    <message>
+        <source>Enregistre ce mode en source LilyPond, deux signes au plus par note</source>
+        <translation>Saves this mode as LilyPond source, two signs at most a note</translation>
+    </message>
+</context>
+<context>
+    <name>armilo::ui::ScoreExport</name>
+    <message>
+        <source>Exporter en MusicXML</source>
+        <translation>Export as MusicXML</translation>
+    </message>
+    <message>
+        <source>Orthographe exacte</source>
+        <translation>Exact spelling</translation>
+    </message>
+    <message>
+        <source>Lisible (deux signes au plus)</source>
+        <translation>Readable (two signs at most)</translation>
+    </message>
+    <message>
+        <source>Exporter en LilyPond</source>
+        <translation>Export as LilyPond</translation>
+    </message>
+    <message>
+        <source>Sources LilyPond</source>
+        <translation>LilyPond sources</translation>
     </message>
 </context>
 </TS>

@@ -445,7 +445,7 @@ void ModeViewTest::stepsThroughTheBlockAndNamesWhatItShows() {
              QString(named).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".png"));
     // The score export takes the mode on show, not the block's first.
     const armilo::ScoreBlock score = view.scoreBlock();
-    QCOMPARE(score.heading, block.subject.heading.toStdString());
+    QCOMPARE(score.heading, block.subject.score.heading);
     QVERIFY(score.modes.size() == 1 &&
             score.modes.front() == modes[static_cast<std::size_t>(next)]);
     for (int i = 0; i < 9; ++i) QTest::keyClick(&view, Qt::Key_Left);

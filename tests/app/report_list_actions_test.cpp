@@ -301,10 +301,10 @@ void ReportListActionsTest::menuEntriesFollowTheList_data() {
                                 << QList<bool>{false, false, false, false, true, true};
     QTest::newRow("rows, none selected")
         << true << false
-        << QList<bool>{false, true, true, true, true, true, true, true, true, true, true};
+        << QList<bool>{false, true, true, true, true, true, true, true, true, true, true, true};
     QTest::newRow("a row selected")
         << true << true
-        << QList<bool>{true, true, true, true, true, true, true, true, true, true, true};
+        << QList<bool>{true, true, true, true, true, true, true, true, true, true, true, true};
 }
 
 void ReportListActionsTest::menuEntriesFollowTheList() {
@@ -331,7 +331,8 @@ void ReportListActionsTest::menuEntriesFollowTheList() {
                  << "Voir ce mode"
                  << "Écouter ce mode"
                  << "Exporter en MIDI…"
-                 << "Exporter en MusicXML…";
+                 << "Exporter en MusicXML…"
+                 << "Exporter en LilyPond…";
     expected << "Chercher une gamme…"
              << "Exercices…";  // last, with or without rows
     QCOMPARE(texts, expected);

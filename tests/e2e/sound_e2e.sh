@@ -37,9 +37,9 @@ xdotool key Home Down Down
 open_menu Menu
 import -window root "$artefacts/sound-list-menu.png"
 record_start "$WORK/played.wav"
-# From the bottom: the exercises, the search, the MusicXML and the MIDI export, then « Écouter
-# ce mode ».
-xdotool key Up Up Up Up Up Return
+# From the bottom: the exercises, the search, the LilyPond, MusicXML and MIDI exports, then
+# « Écouter ce mode ».
+xdotool key Up Up Up Up Up Up Return
 # Eight quarter notes at 100 a minute, and the last one's release.
 sleep 6.5
 record_stop
@@ -54,7 +54,7 @@ cat "$artefacts/pitches.txt"
 # Escape a second into the same mode played again: silence well before its end.
 record_start "$WORK/stopped.wav"
 open_menu Menu
-xdotool key Up Up Up Up Up Return
+xdotool key Up Up Up Up Up Up Return
 sleep 1.2
 xdotool key Escape
 sleep 2

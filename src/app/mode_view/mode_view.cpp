@@ -292,6 +292,8 @@ ModeView::ModeView(QWidget* owner, SoundControl* sound)
     auto* save = new QPushButton(QStringLiteral("Enregistrer l'image…"), this);
     auto* score = new QPushButton(QStringLiteral("Exporter en MusicXML…"), this);
     score->setToolTip(QStringLiteral("Enregistre ce mode en partition, avec son orthographe"));
+    auto* lilyPond = new QPushButton(tr("Exporter en LilyPond…"), this);
+    lilyPond->setToolTip(tr("Enregistre ce mode en source LilyPond, deux signes au plus par note"));
     auto* printButton = new QPushButton(QStringLiteral("Imprimer…"), this);
     auto* closeButton = new QPushButton(QStringLiteral("Fermer"), this);
     previous_->setToolTip(QStringLiteral("Le mode précédent du bloc (←)"));
@@ -309,6 +311,7 @@ ModeView::ModeView(QWidget* owner, SoundControl* sound)
     auto* keeping = new QHBoxLayout;
     keeping->addWidget(save);
     keeping->addWidget(score);
+    keeping->addWidget(lilyPond);
     keeping->addWidget(printButton);
     keeping->addStretch(1);
     keeping->addWidget(closeButton);
@@ -329,7 +332,9 @@ ModeView::ModeView(QWidget* owner, SoundControl* sound)
     connect(letters_, &QCheckBox::toggled, this, &ModeView::setLetterNames);
     connect(save, &QPushButton::clicked, this, &ModeView::askSaveImage);
     connect(printButton, &QPushButton::clicked, this, &ModeView::print);
-    connect(score, &QPushButton::clicked, this, [this] { ExportScoreAs(this, {scoreBlock()}); });
+    connect(score, &QPushButton::clicked, this, [this] { ExportMusicXmlAs(this, {scoreBlock()}); });
+    connect(lilyPond, &QPushButton::clicked, this,
+            [this] { ExportLilyPondAs(this, {scoreBlock()}); });
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(highlightTimer_, &QTimer::timeout, this, &ModeView::advanceHighlight);
     connect(staff_, &StaffPicture::noteClicked, this, [this](int note) {
@@ -398,7 +403,7 @@ QString ModeView::heading() const {
 }
 
 ScoreBlock ModeView::scoreBlock() const {
-    ScoreBlock block{subject_.heading.toStdString(), {}, {}};
+    ScoreBlock block = subject_.score;
     if (HasScoreNotes(mode())) block.modes.push_back(mode());
     return block;
 }

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "commands/mode_table.h"
-#include "files/musicxml.h"
+#include "files/score_block.h"
 #include "shared/music_glyphs.h"
 
 class QCheckBox;
@@ -38,6 +38,8 @@ struct ModeViewSubject {
     QString heading;  // « Tonale n° 02 »: the title adds the mode and its first note
     std::vector<SpelledMode> modes;
     int index = 0;
+    // How a score of the shown mode is headed and named, as from the table; no modes.
+    ScoreBlock score = {};
 };
 
 // Where the staff drawing puts each thing, in its own coordinates, for a size.
@@ -118,7 +120,8 @@ class ModeView : public QWidget {
     // screen's resolution. The French error, or nothing.
     std::optional<std::string> saveImage(const QString& path) const;
     QByteArray pngBytes() const;
-    // The mode shown, under the view's heading, as « Exporter en MusicXML… » writes it.
+    // The mode shown, headed as its block, as « Exporter en MusicXML… » and « Exporter en
+    // LilyPond… » write it.
     ScoreBlock scoreBlock() const;
     // Empty, with the French reason in `error`, when the SVG module cannot be opened.
     QByteArray svgBytes(QString* error = nullptr) const;

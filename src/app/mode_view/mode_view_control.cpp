@@ -2,10 +2,15 @@
 
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "commands/summary.h"
+#include "common/conversion_error.h"
 #include "notation/staff.h"
 #include "report_list/report_list.h"
+#include "score/score_export.h"
+#include "selection/catalogue.h"
+#include "selection/selection.h"
 #include "shared/context_menus.h"
 #include "shared/family_title.h"
 #include "sound/sound_control.h"
@@ -44,6 +49,7 @@ std::optional<ModeViewSubject> ModeViewControl::subjectOfRow(int row) const {
     ModeViewSubject subject;
     subject.heading =
         QStringLiteral("%1 n° %2").arg(FamilyTitle(source.family), source.label.left(2)).trimmed();
+    subject.score = ScoreBlockOf(source);
     if (source.modes) {
         subject.modes = *source.modes;
         subject.index = shown.index;
@@ -71,6 +77,27 @@ ModeViewSubject ModeViewControl::SubjectOfSummary(const QString& boxText,
     }
     if (const auto match = modeName.match(boxText); match.hasMatch()) {
         mode.name = match.captured(1).toStdString();
+    }
+    // Its score is headed as the table heads the block of this scale, from the family and label
+    // as the summary wrote them and its first note, the tonic; the mode named as its row.
+    const std::string line = boxText.toStdString();
+    for (int f = 0; f < kFamilyCount; ++f) {
+        const std::string_view prefix = FamilyPrefixes[static_cast<std::size_t>(f)];
+        if (!line.starts_with(prefix)) continue;
+        const std::string_view label = std::string_view(line).substr(prefix.size()).substr(0, 7);
+        const auto scales = FamilyScales(f);
+        if (std::none_of(scales.begin(), scales.end(),
+                         [label](const CatalogueScale& scale) { return scale.label == label; }))
+            continue;
+        subject.score = NamedBlock(f, label, CharAt(LetterOrder, notes[0].letter + 1));
+        const auto number = std::find(ModeCaptions.begin(), ModeCaptions.end(), mode.name);
+        if (number == ModeCaptions.end()) continue;
+        mode.number = static_cast<int>(number - ModeCaptions.begin()) + 1;
+        try {
+            mode.formode = FormodeTexts(label)[static_cast<std::size_t>(mode.number - 1)];
+        } catch (const ConversionError&) {
+            // The table cannot show this scale's modes either: no formode to name it by.
+        }
     }
     subject.modes = {mode};
     return subject;

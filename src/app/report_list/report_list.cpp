@@ -248,6 +248,7 @@ void ReportList::clear() {
     rows_.clear();
     blocks_.clear();
     selection_.clear();
+    selectedByRightClick_ = false;
     current_ = -1;
     anchor_ = -1;
     ++generation_;
@@ -315,7 +316,8 @@ ModeInBlock ReportList::modeOfRow(int row) const {
 }
 
 QList<int> ReportList::rowsToExport(int row) const {
-    QList<int> rows = selectedRows();
+    QList<int> rows;
+    if (!selectedByRightClick_) rows = selectedRows();
     if (!rows.isEmpty()) return rows;
     const ReportBlock block = blockOf(row);
     for (int r = block.firstRow; block.firstRow >= 0 && r < block.firstRow + block.rowCount; ++r)
@@ -520,6 +522,7 @@ void ReportList::scrollToRow(int row) {
 }
 
 void ReportList::setSelection(const RowSelection& selection) {
+    selectedByRightClick_ = false;
     if (selection == selection_) return;
     selection_ = selection;
     // Selection changes are rare next to paints; the visible rows are few, so repaint them all.
@@ -570,8 +573,13 @@ void ReportList::mousePressEvent(QMouseEvent* event) {
     const int row = rowAt(event->position().toPoint());
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     if (event->button() == Qt::RightButton) {
-        // A right click on a row outside the selection makes it the selection, as lists do.
-        if (row >= 0 && !selection_.contains(row)) setCurrentRow(row);
+        // A right click on a row outside the selection makes it the selection, as lists do; a
+        // selection that only right clicks made is not one the user chose for the exports.
+        if (row >= 0 && !selection_.contains(row)) {
+            const bool chosen = !selection_.isEmpty() && !selectedByRightClick_;
+            setCurrentRow(row);
+            selectedByRightClick_ = !chosen;
+        }
         event->accept();
         return;
     }

@@ -133,7 +133,8 @@ class ReportList : public QAbstractScrollArea {
     // 7-35 »); empty outside the rows.
     QString rowDescription(int row) const;
     // What an export from the menu on `row` takes: the selected rows, or else every row of the
-    // block that `row` belongs to (none outside the rows).
+    // block that `row` belongs to (none outside the rows). A right click selects its row, but
+    // when nothing was selected before it, its menu's exports still take the whole block.
     QList<int> rowsToExport(int row) const;
     // The row at `point` in viewport coordinates, or -1 where there is none.
     int rowAt(const QPoint& point) const;
@@ -213,6 +214,7 @@ class ReportList : public QAbstractScrollArea {
     };
     std::deque<BlockStart> blocks_;  // sorted by firstRow
     RowSelection selection_;
+    bool selectedByRightClick_ = false;  // the selection is the row a right click picked alone
     int current_ = -1;
     int anchor_ = -1;
     quint64 generation_ = 0;

@@ -1,21 +1,36 @@
 #include "score/score_export.h"
 
+#include <utility>
+
+#include "files/lilypond.h"
+#include "files/musicxml.h"
 #include "report_list/report_list.h"
 #include "shared/context_menus.h"
 #include "shared/save_file.h"
 
 namespace armilo::ui {
 
+ScoreBlock ScoreBlockOf(const ReportBlockSource& source) {
+    return NamedBlock(source.family, source.label.toStdString(), source.tonic.toStdString());
+}
+
 ScoreExport::ScoreExport(QWidget* window, ReportList* list, ContextMenus* menus)
     : QObject(window), window_(window), list_(list) {
     setObjectName(QStringLiteral("score"));
-    menus->add(
-        menus::MenuEntryId::ExportMusicXml, this,
-        [this](const ContextMenus::Target& target) -> std::optional<ContextMenus::Offer> {
-            std::vector<ScoreBlock> blocks = blocksToExport(target.row);
-            if (blocks.empty()) return std::nullopt;
-            return ContextMenus::Offer{[this, blocks = std::move(blocks)] { exportScore(blocks); }};
-        });
+    using Write = void (*)(QWidget*, const std::vector<ScoreBlock>&);
+    const std::pair<menus::MenuEntryId, Write> entries[] = {
+        {menus::MenuEntryId::ExportMusicXml, ExportMusicXmlAs},
+        {menus::MenuEntryId::ExportLilyPond, ExportLilyPondAs}};
+    for (const auto& [id, write] : entries) {
+        menus->add(id, this,
+                   [this, write](
+                       const ContextMenus::Target& target) -> std::optional<ContextMenus::Offer> {
+                       std::vector<ScoreBlock> blocks = blocksToExport(target.row);
+                       if (blocks.empty()) return std::nullopt;
+                       return ContextMenus::Offer{
+                           [this, write, blocks = std::move(blocks)] { write(window_, blocks); }};
+                   });
+    }
 }
 
 std::vector<ScoreBlock> ScoreExport::blocksToExport(int row) const {
@@ -31,26 +46,33 @@ std::vector<ScoreBlock> ScoreExport::blocksToExport(int row) const {
         const ReportBlock block = list_->blockOf(r);
         if (block.firstRow != lastBlockRow) {
             lastBlockRow = block.firstRow;
-            const ReportBlockSource& source = block.source;
-            blocks.push_back(NamedBlock(source.family, source.label.toStdString(),
-                                        source.tonic.toStdString()));
+            blocks.push_back(ScoreBlockOf(block.source));
         }
         blocks.back().modes.push_back(*mode.mode);
     }
     return blocks;
 }
 
-void ExportScoreAs(QWidget* parent, const std::vector<ScoreBlock>& blocks) {
+void ExportMusicXmlAs(QWidget* parent, const std::vector<ScoreBlock>& blocks) {
     if (ScoreModeCount(blocks) == 0) return;
-    const auto choice = AskFileToSave(parent, QStringLiteral("Exporter en MusicXML"),
-                                      QStringLiteral("modes.musicxml"),
-                                      {{QStringLiteral("Partitions MusicXML"),
-                                        {QStringLiteral("musicxml"), QStringLiteral("xml")}}});
-    if (choice) SaveFile(parent, choice->path, MusicXmlScore(blocks));
+    // Both kinds are MusicXML: the one chosen is the spelling.
+    const QStringList suffixes = {QStringLiteral("musicxml"), QStringLiteral("xml")};
+    const auto choice = AskFileToSave(
+        parent, ScoreExport::tr("Exporter en MusicXML"), QStringLiteral("modes.musicxml"),
+        {{ScoreExport::tr("Orthographe exacte"), suffixes},
+         {ScoreExport::tr("Lisible (deux signes au plus)"), suffixes}});
+    if (!choice) return;
+    const ScoreSpelling spelling =
+        choice->format == 1 ? ScoreSpelling::Readable : ScoreSpelling::Exact;
+    SaveFile(parent, choice->path, MusicXmlScore(blocks, spelling));
 }
 
-void ScoreExport::exportScore(const std::vector<ScoreBlock>& blocks) {
-    ExportScoreAs(window_, blocks);
+void ExportLilyPondAs(QWidget* parent, const std::vector<ScoreBlock>& blocks) {
+    if (ScoreModeCount(blocks) == 0) return;
+    const auto choice =
+        AskFileToSave(parent, ScoreExport::tr("Exporter en LilyPond"), QStringLiteral("modes.ly"),
+                      {{ScoreExport::tr("Sources LilyPond"), {QStringLiteral("ly")}}});
+    if (choice) SaveFile(parent, choice->path, LilyPondScore(blocks));
 }
 
 }  // namespace armilo::ui

@@ -1,11 +1,13 @@
-// « Exporter en MusicXML… » in the report list's menu: the selected modes, or else the block
-// under the mouse, as a score that keeps their spelling. Nothing is made until the menu opens.
+// « Exporter en MusicXML… » and « Exporter en LilyPond… » in the report list's menu: the selected
+// modes, or else the block under the mouse, as a score. The MusicXML keeps their spelling or, as
+// its save dialog is told, writes them readably; LilyPond always readably. Nothing is made until
+// the menu opens.
 #pragma once
 
 #include <QObject>
 #include <vector>
 
-#include "files/musicxml.h"
+#include "files/score_block.h"
 
 class QWidget;
 
@@ -13,9 +15,17 @@ namespace armilo::ui {
 
 class ContextMenus;
 class ReportList;
+struct ReportBlockSource;
 
-// Asks for a file name, then writes `blocks` there as MusicXML; nothing without a mode to write.
-void ExportScoreAs(QWidget* parent, const std::vector<ScoreBlock>& blocks);
+// A report block headed and named as every score of its modes writes it; no modes yet.
+ScoreBlock ScoreBlockOf(const ReportBlockSource& source);
+
+// Asks for a file name and the spelling (the dialog's two kinds of file, « Orthographe exacte »
+// and « Lisible (deux signes au plus) »), then writes `blocks` there as MusicXML; nothing without
+// a mode to write.
+void ExportMusicXmlAs(QWidget* parent, const std::vector<ScoreBlock>& blocks);
+// Asks for a file name, then writes `blocks` there as LilyPond source, readably.
+void ExportLilyPondAs(QWidget* parent, const std::vector<ScoreBlock>& blocks);
 
 class ScoreExport : public QObject {
     Q_OBJECT
@@ -24,10 +34,8 @@ class ScoreExport : public QObject {
     ScoreExport(QWidget* window, ReportList* list, ContextMenus* menus);
 
     // The modes of the selected rows, or else of the block that `row` belongs to, block by block,
-    // each block headed as the list names it; only modes with notes to write.
+    // each block headed and named as ScoreBlockOf; only modes with notes to write.
     std::vector<ScoreBlock> blocksToExport(int row) const;
-    // Asks for a file name, then writes `blocks` there as MusicXML.
-    void exportScore(const std::vector<ScoreBlock>& blocks);
 
   private:
     QWidget* window_;

@@ -30,6 +30,7 @@ enum class MenuEntryId {
     ListenMode,
     ExportMidi,
     ExportMusicXml,
+    ExportLilyPond,
     SearchFromRow,
     ExercisesFromRow,
     ListenScale,

@@ -55,10 +55,13 @@ std::optional<SaveChoice> AskFileToSave(QWidget* parent, const QString& title,
     dialog.selectFile(suggestedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     SaveChoice choice{dialog.selectedFiles().constFirst(), 0};
+    const int chosen =
+        static_cast<int>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
+    // Two kinds may share a suffix (the spellings of a score): then the filter chosen decides.
     choice.format = FormatOfName(choice.path, formats);
-    if (choice.format < 0)
-        choice.format =
-            static_cast<int>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
+    if (choice.format < 0 ||
+        (chosen < formats.size() && FormatOfName(choice.path, {formats[chosen]}) == 0))
+        choice.format = chosen;
     return choice;
 }
 

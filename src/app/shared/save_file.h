@@ -22,7 +22,9 @@ struct FileFormat {
 
 struct SaveChoice {
     QString path;
-    int format = 0;  // index in the formats offered: the name's suffix, else the filter chosen
+    // Index in the formats offered: the filter chosen when the name's suffix is one of its own,
+    // else the kind the suffix names, else the filter chosen.
+    int format = 0;
 };
 
 // Qt's own save dialog, never the desktop's, so that it speaks the toolkit's French wherever it

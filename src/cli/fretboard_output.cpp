@@ -5,12 +5,15 @@
 #include "notation/fretboard.h"
 #include "notation/note_input.h"
 #include "table_text.h"
+#include "wording.h"
 
 namespace armilo::cli {
 namespace {
 
-constexpr std::string_view kOctaves =
-    "octaves scientifiques : C4 est le do central, do3 en numérotation française";
+// The octave numbering every tuning message recalls.
+std::string Octaves() {
+    return Say("octaves scientifiques : C4 est le do central, do3 en numérotation française");
+}
 
 std::string TuningNames() {
     std::string names;
@@ -29,24 +32,27 @@ std::string HighestOpenString() {
 }
 
 std::string TuningMessage(const TuningReading& reading, std::string_view typed) {
-    const std::string word = Quoted(Printable(reading.word));
+    const std::string word = QuotedFor(Printable(reading.word));
     switch (reading.problem) {
         case TuningProblem::Empty:
-            return "--fretboard " + Quoted(Printable(typed)) + " : aucune note";
+            return Fill(Say("--fretboard %1 : aucune note"), {QuotedFor(Printable(typed))});
         case TuningProblem::UnreadableNote:
-            return "--fretboard : " + word + " n'est ni un accordage (" + TuningNames() +
-                   ") ni une note avec son octave (« E2 », « -B1 », « mib2 », « ré3 ») ; " +
-                   std::string(NoteNotationsHint()) + " ; " + std::string(kOctaves);
+            return Fill(Say("--fretboard : %1 n'est ni un accordage (%2) ni une note avec son "
+                            "octave (%3) ; %4 ; %5"),
+                        {word, TuningNames(),
+                         QuotedFor("E2") + ", " + QuotedFor("-B1") + ", " + QuotedFor("mib2") +
+                             ", " + QuotedFor("ré3"),
+                         Say(NoteNotationsHint()), Octaves()});
         case TuningProblem::NoOctave:
-            return "--fretboard : la note " + word + " n'a pas d'octave (« " +
-                   Printable(reading.word) + "2 ») ; " + std::string(kOctaves);
+            return Fill(Say("--fretboard : la note %1 n'a pas d'octave (%2) ; %3"),
+                        {word, QuotedFor(Printable(reading.word) + "2"), Octaves()});
         case TuningProblem::TooHigh:
-            return "--fretboard : " + word + " est trop aiguë pour une corde à vide : au plus " +
-                   HighestOpenString() + ", dont la case " + std::to_string(kMaxFrets) +
-                   " est encore une note MIDI";
+            return Fill(Say("--fretboard : %1 est trop aiguë pour une corde à vide : au plus %2, "
+                            "dont la case %3 est encore une note MIDI"),
+                        {word, HighestOpenString(), std::to_string(kMaxFrets)});
         case TuningProblem::TooManyStrings:
-            return "--fretboard : " + reading.word + " cordes, au plus " +
-                   std::to_string(kMaxStrings);
+            return Fill(Say("--fretboard : %1 cordes, au plus %2"),
+                        {reading.word, std::to_string(kMaxStrings)});
         case TuningProblem::None:
             break;
     }
@@ -63,7 +69,7 @@ bool HasTable(const Request& request) {
 void CheckFretboardOptions(Request& request, std::vector<std::string>& errors) {
     if (request.tuningText.empty()) {
         if (!request.fretsText.empty())
-            errors.emplace_back("--frets va avec --fretboard : il manque --fretboard");
+            errors.push_back(Say("--frets va avec --fretboard : il manque --fretboard"));
         return;
     }
     const TuningReading reading = ReadTuning(request.tuningText);
@@ -77,14 +83,14 @@ void CheckFretboardOptions(Request& request, std::vector<std::string>& errors) {
         if (frets && *frets >= kMinFrets && *frets <= kMaxFrets) {
             request.frets = *frets;
         } else {
-            errors.push_back("--frets " + Quoted(Printable(request.fretsText)) +
-                             " : attendu un nombre de cases de " + std::to_string(kMinFrets) +
-                             " à " + std::to_string(kMaxFrets));
+            errors.push_back(Fill(Say("--frets %1 : attendu un nombre de cases de %2 à %3"),
+                                  {QuotedFor(Printable(request.fretsText)),
+                                   std::to_string(kMinFrets), std::to_string(kMaxFrets)}));
         }
     }
     if (!HasTable(request)) {
-        errors.emplace_back(
-            "--fretboard donne le manche d'un bloc de --table : il manque un --table");
+        errors.push_back(
+            Say("--fretboard donne le manche d'un bloc de --table : il manque un --table"));
     }
 }
 
@@ -93,8 +99,11 @@ void PrintFretboard(std::ostream& out, std::ostream& err, const std::vector<Spel
     if (block.empty()) return;  // the table's own remark said why
     const SpelledMode& mode = block.front();
     if (!mode.spelled) {
-        err << "armilo-cli: remarque : --fretboard : le mode " << mode.name
-            << " n'a pas de notes au dernier « 4: Afficher les gammes » : pas de manche\n";
+        err << "armilo-cli: "
+            << Fill(Say("remarque : --fretboard : le mode %1 n'a pas de notes au dernier "
+                        "« 4: Afficher les gammes » : pas de manche"),
+                    {mode.name})
+            << '\n';
         return;
     }
     std::vector<std::string> captions = {"corde"};

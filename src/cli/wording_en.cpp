@@ -183,6 +183,28 @@ constexpr EnglishText kTexts[] = {
      "“--spelling” goes with “--musicxml”: “--musicxml” is missing"},
     {"orthographe inconnue %1 (attendu : %2)", "unknown spelling %1 (expected: %2)"},
     {" ou ", " or "},
+    {"octaves scientifiques : C4 est le do central, do3 en numérotation française",
+     "scientific octaves: C4 is middle C, do3 in French numbering"},
+    {"--fretboard %1 : aucune note", "--fretboard %1: no note"},
+    {"--fretboard : %1 n'est ni un accordage (%2) ni une note avec son octave (%3) ; %4 ; %5",
+     "--fretboard: %1 is neither a tuning (%2) nor a note with its octave (%3); %4; %5"},
+    {"--fretboard : la note %1 n'a pas d'octave (%2) ; %3",
+     "--fretboard: the note %1 has no octave (%2); %3"},
+    {"--fretboard : %1 est trop aiguë pour une corde à vide : au plus %2, dont la case %3 est "
+     "encore une note MIDI",
+     "--fretboard: %1 is too high for an open string: %2 at most, whose fret %3 is still a MIDI "
+     "note"},
+    {"--fretboard : %1 cordes, au plus %2", "--fretboard: %1 strings, %2 at most"},
+    {"--frets va avec --fretboard : il manque --fretboard",
+     "--frets goes with --fretboard: --fretboard is missing"},
+    {"--frets %1 : attendu un nombre de cases de %2 à %3",
+     "--frets %1: expected a number of frets from %2 to %3"},
+    {"--fretboard donne le manche d'un bloc de --table : il manque un --table",
+     "--fretboard gives the fretboard of a --table block: a --table is missing"},
+    {"remarque : --fretboard : le mode %1 n'a pas de notes au dernier « 4: Afficher les gammes » "
+     ": pas de manche",
+     "note: --fretboard: the mode %1 has no notes at the last “4: Show the scales”: no "
+     "fretboard"},
     {"une note s'écrit avec les signes du tableau (« -E », « xF », « E »), en lettre majuscule "
      "suivie de # ou b (« Eb », « F## ») ou en nom français (« mib », « fa## », « ré »), "
      "jusqu'à cinq signes",

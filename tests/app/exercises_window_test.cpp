@@ -17,9 +17,9 @@
 #include "exercises/exercises_window.h"
 #include "exercises/worksheet.h"
 #include "notation/note_names.h"
-#include "program/french_translations.h"
 #include "report_list/report_list.h"
 #include "selection/catalogue.h"
+#include "shared/french_translations.h"
 #include "spelling/spelling.h"
 #include "window_fixture.h"
 

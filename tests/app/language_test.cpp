@@ -9,8 +9,8 @@
 
 #include "main_window/gammes_window.h"
 #include "main_window/help_windows.h"
-#include "program/language.h"
 #include "selection/calculator_state.h"
+#include "shared/language.h"
 
 using armilo::Language;
 using armilo::ui::LanguageChoice;

@@ -16,8 +16,8 @@
 
 #include "clicks.h"
 #include "main_window/gammes_window.h"
-#include "program/french_translations.h"
 #include "report_list/report_list.h"
+#include "shared/french_translations.h"
 #include "sound/midi_file.h"
 #include "sound/sound_control.h"
 #include "widgets/edit_box.h"

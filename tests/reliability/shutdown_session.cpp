@@ -12,9 +12,9 @@
 #include <cstdio>
 
 #include "main_window/gammes_window.h"
-#include "program/french_translations.h"
 #include "report_list/report_list.h"
 #include "selection/calculator_state.h"
+#include "shared/french_translations.h"
 #include "widgets/edit_box.h"
 #include "widgets/radio_group.h"
 #include "window_clicks.h"

@@ -12,7 +12,7 @@
 
 #include "notation/notation.h"
 #include "program/app_identity.h"
-#include "program/language.h"
+#include "shared/language.h"
 #include "shared/utf8_text.h"
 
 namespace {

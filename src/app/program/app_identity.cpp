@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "program/language.h"
 #include "program/window_guide.h"
+#include "shared/language.h"
 
 namespace {
 

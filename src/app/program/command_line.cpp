@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "program/app_identity.h"
-#include "program/language.h"
+#include "shared/language.h"
 
 std::optional<int> AnswerCommandLine(std::span<char* const> arguments, std::ostream& out) {
     for (std::size_t i = 1; i < arguments.size(); ++i) {

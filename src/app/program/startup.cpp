@@ -8,8 +8,8 @@
 #include "main_window/gammes_window.h"
 #include "program/app_identity.h"
 #include "program/command_line.h"
-#include "program/language.h"
 #include "selection/calculator_state.h"
+#include "shared/language.h"
 
 void PrepareApplication(QApplication& app) {
     // The catalogues first: every text made from here on is in the chosen language.

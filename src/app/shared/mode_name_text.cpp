@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "notation/set_class.h"
-#include "program/language.h"
+#include "shared/language.h"
 #include "shared/utf8_text.h"
 
 namespace armilo::ui {

@@ -1,4 +1,4 @@
-#include "program/french_translations.h"
+#include "shared/french_translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,10 +1,10 @@
-#include "program/language.h"
+#include "shared/language.h"
 
 #include <QCoreApplication>
 #include <QSettings>
 #include <QTranslator>
 
-#include "program/french_translations.h"
+#include "shared/french_translations.h"
 
 namespace armilo::ui {
 namespace {

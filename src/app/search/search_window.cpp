@@ -275,6 +275,11 @@ void SearchWindow::setNotes(const std::vector<SpelledNote>& notes) {
     notes_->setText(names.join(QLatin1Char(' ')));
 }
 
+void SearchWindow::focusNotes() {
+    notes_->setFocus(Qt::OtherFocusReason);
+    notes_->selectAll();
+}
+
 void SearchWindow::setBySound(bool bySound) { matchBy_->button(bySound ? 1 : 0)->setChecked(true); }
 
 void SearchWindow::addNote(SpelledNote note) {
@@ -380,10 +385,7 @@ SearchWindow* SearchControl::open() {
     search_->show();
     search_->raise();
     search_->activateWindow();
-    if (auto* line = search_->findChild<QLineEdit*>(QStringLiteral("searchNotes"))) {
-        line->setFocus(Qt::OtherFocusReason);
-        line->selectAll();
-    }
+    search_->focusNotes();
     return search_;
 }
 

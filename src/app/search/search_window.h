@@ -41,6 +41,8 @@ class SearchWindow : public QWidget {
     void setBySound(bool bySound);
     // Adds a note's name at the end of the typed line, as a key of the keyboard does.
     void addNote(SpelledNote note);
+    // Puts the focus on the typed line with its text selected, ready to be typed over.
+    void focusNotes();
 
     // The results on show, in table order.
     const std::vector<const ScalePlacement*>& results() const;

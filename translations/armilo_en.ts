@@ -530,6 +530,48 @@ The same calculation as text: armilo-cli --help
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message>
+        <source>Imprimer le mode</source>
+        <translation>Print the Mode</translation>
+    </message>
+</context>
+<context>
+    <name>ReportListActions</name>
+    <message>
+        <source>Valeurs séparées par des virgules</source>
+        <translation>Comma-separated values</translation>
+    </message>
+    <message>
+        <source>Valeurs séparées par des tabulations</source>
+        <translation>Tab-separated values</translation>
+    </message>
+    <message>
+        <source>Classeur de tableur, cellules en texte</source>
+        <translation>Spreadsheet workbook, cells as text</translation>
+    </message>
+    <message>
+        <source>Enregistrer le tableau sous</source>
+        <translation>Save the Table As</translation>
+    </message>
+    <message>
+        <source>tableau.csv</source>
+        <translation>table.csv</translation>
+    </message>
+    <message>
+        <source>Effacer la ligne du tableau ?</source>
+        <translation>Clear the table&apos;s row?</translation>
+    </message>
+    <message>
+        <source>Effacer les %1 lignes du tableau ?</source>
+        <translation>Clear the table&apos;s %1 rows?</translation>
+    </message>
+    <message>
+        <source>Les choix et les cases de résumé restent tels quels.</source>
+        <translation>The choices and the summary boxes stay as they are.</translation>
+    </message>
+</context>
+<context>
     <name>TGammes</name>
     <message>
         <source>%1 sur %2</source>
@@ -590,6 +632,131 @@ The same calculation as text: armilo-cli --help
     <message>
         <source>annuler</source>
         <translation>cancel</translation>
+    </message>
+    <message>
+        <source>familles de gammes</source>
+        <translation>scale families</translation>
+    </message>
+</context>
+<context>
+    <name>Wording</name>
+    <message>
+        <source>armilo-picture.so : module d&apos;une autre version</source>
+        <translation>armilo-picture.so: a module of another version</translation>
+    </message>
+    <message>
+        <source>L&apos;export SVG et l&apos;impression n&apos;ont pas pu être chargés (%1). Réinstallez le paquet armilo.</source>
+        <translation>SVG export and printing could not be loaded (%1). Reinstall the armilo package.</translation>
+    </message>
+    <message>
+        <source>Erreur inconnue</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>La police musicale Euterpe est introuvable : la clé et les altérations ne peuvent pas être dessinées. Installez le paquet Debian %1 (apt install %1).</source>
+        <translation>The Euterpe music font cannot be found: the clef and the accidentals cannot be drawn. Install the Debian package %1 (apt install %1).</translation>
+    </message>
+    <message>
+        <source>le début du motif</source>
+        <translation>the start of the pattern</translation>
+    </message>
+    <message>
+        <source>le début de la gamme de référence</source>
+        <translation>the start of the reference scale</translation>
+    </message>
+    <message>
+        <source>le mode</source>
+        <translation>the mode</translation>
+    </message>
+    <message>
+        <source>la tonique</source>
+        <translation>the tonic</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; n&apos;est pas une valeur entière correcte</source>
+        <translation>&apos;%1&apos; is not a valid whole number</translation>
+    </message>
+    <message>
+        <source>%1 doit être une position de 1 à 7, pas %2</source>
+        <translation>%1 must be a position from 1 to 7, not %2</translation>
+    </message>
+    <message>
+        <source>aucun « 4: Afficher les gammes » n&apos;a eu lieu avant</source>
+        <translation>no “4: Show the scales” has happened before</translation>
+    </message>
+    <message>
+        <source>aucune gamme de cette famille n&apos;était choisie au dernier « 4: Afficher les gammes »</source>
+        <translation>no scale of this family was chosen at the last “4: Show the scales”</translation>
+    </message>
+    <message>
+        <source>la gamme de cette famille a été choisie après le dernier « 4: Afficher les gammes »</source>
+        <translation>this family&apos;s scale was chosen after the last “4: Show the scales”</translation>
+    </message>
+</context>
+<context>
+    <name>armilo::ui::ChordsControl</name>
+    <message>
+        <source>Mode %1</source>
+        <translation>Mode %1</translation>
+    </message>
+    <message>
+        <source> de %1 %2</source>
+        <translation> of %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>armilo::ui::ChordsWindow</name>
+    <message>
+        <source>degré</source>
+        <translation>degree</translation>
+    </message>
+    <message>
+        <source>triade</source>
+        <translation>triad</translation>
+    </message>
+    <message>
+        <source>notes de la triade</source>
+        <translation>triad&apos;s notes</translation>
+    </message>
+    <message>
+        <source>nom de la triade</source>
+        <translation>triad&apos;s name</translation>
+    </message>
+    <message>
+        <source>septième</source>
+        <translation>seventh</translation>
+    </message>
+    <message>
+        <source>notes de la septième</source>
+        <translation>seventh&apos;s notes</translation>
+    </message>
+    <message>
+        <source>nom de la septième</source>
+        <translation>seventh&apos;s name</translation>
+    </message>
+    <message>
+        <source>Accords de ce mode</source>
+        <translation>Chords of This Mode</translation>
+    </message>
+    <message>
+        <source>Écouter</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ferme la liste (Échap)</source>
+        <translation>Closes the list (Escape)</translation>
+    </message>
+    <message>
+        <source>Cliquer pour écouter la triade</source>
+        <translation>Click to hear the triad</translation>
+    </message>
+    <message>
+        <source>Cliquer pour écouter l&apos;accord de septième</source>
+        <translation>Click to hear the seventh chord</translation>
     </message>
 </context>
 <context>
@@ -981,6 +1148,36 @@ The same calculation as text: armilo-cli --help
     </message>
 </context>
 <context>
+    <name>armilo::ui::PianoKeyboard</name>
+    <message>
+        <source>touche noire</source>
+        <translation>black key</translation>
+    </message>
+    <message>
+        <source>touche blanche</source>
+        <translation>white key</translation>
+    </message>
+    <message>
+        <source>, marquée : note %1 sur %2</source>
+        <translation>, marked: note %1 of %2</translation>
+    </message>
+    <message>
+        <source> et </source>
+        <translation> and </translation>
+    </message>
+</context>
+<context>
+    <name>armilo::ui::ReportList</name>
+    <message>
+        <source> ; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>mode %1 : %2</source>
+        <translation>mode %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>armilo::ui::ScoreExport</name>
     <message>
         <source>Exporter en MusicXML</source>
@@ -1001,6 +1198,132 @@ The same calculation as text: armilo-cli --help
     <message>
         <source>Sources LilyPond</source>
         <translation>LilyPond sources</translation>
+    </message>
+</context>
+<context>
+    <name>armilo::ui::SearchWindow</name>
+    <message>
+        <source>Famille</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Gamme</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Tonique</source>
+        <translation>Tonic</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Chercher une gamme</source>
+        <translation>Find a Scale</translation>
+    </message>
+    <message>
+        <source>&amp;Notes ou mode :</source>
+        <translation>&amp;Notes or mode:</translation>
+    </message>
+    <message>
+        <source>ré mi♭ fa♯, ou D -E +F, ou dorien</source>
+        <translation>ré mi♭ fa♯, or D -E +F, or dorian</translation>
+    </message>
+    <message>
+        <source>Une à sept notes, séparées par des blancs ou des virgules : noms français (mib, fa##, ré), lettres majuscules avec # ou b (Eb, F##), ou signes du tableau (-E, xF, E) ; ou le nom d&apos;un mode, en français ou en anglais (dorien, lydien b7, altered)</source>
+        <translation>One to seven notes, separated by blanks or commas: French names (mib, fa##, ré), capital letters with # or b (Eb, F##), or the table&apos;s signs (-E, xF, E); or a mode&apos;s name, in English or French (dorian, lydian dominant, altered)</translation>
+    </message>
+    <message>
+        <source>Notes cherchées</source>
+        <translation>Notes searched for</translation>
+    </message>
+    <message>
+        <source>Effacer les notes</source>
+        <translation>Clear the notes</translation>
+    </message>
+    <message>
+        <source>Efface les notes cherchées</source>
+        <translation>Clears the notes searched for</translation>
+    </message>
+    <message>
+        <source>Clavier : une touche ajoute sa note</source>
+        <translation>Keyboard: a key adds its note</translation>
+    </message>
+    <message>
+        <source>Une touche ajoute sa note à la ligne</source>
+        <translation>A key adds its note to the line</translation>
+    </message>
+    <message>
+        <source>Par l&apos;&amp;orthographe</source>
+        <translation>By s&amp;pelling</translation>
+    </message>
+    <message>
+        <source>Chaque note écrite telle quelle : lettre et signes</source>
+        <translation>Each note as written: letter and signs</translation>
+    </message>
+    <message>
+        <source>Par le &amp;son</source>
+        <translation>By &amp;sound</translation>
+    </message>
+    <message>
+        <source>Chaque note pour son seul son : si♯ trouve les do</source>
+        <translation>Each note for its sound alone: si♯ finds the do</translation>
+    </message>
+    <message>
+        <source>Gammes trouvées</source>
+        <translation>Scales found</translation>
+    </message>
+    <message>
+        <source>Appliquer</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Tapez une à sept notes, ou cliquez-les au clavier.</source>
+        <translation>Type one to seven notes, or click them on the keyboard.</translation>
+    </message>
+    <message>
+        <source>Le mode « %1 » : %2 gammes, modes et toniques ; Entrée ou un double clic en affiche un dans la fenêtre.</source>
+        <translation>The mode “%1”: %2 scales, modes and tonics; Return or a double click shows one in the window.</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>. Ou un mode : </source>
+        <translation>. Or a mode: </translation>
+    </message>
+    <message>
+        <source>Aucune gamme du catalogue n&apos;a ces notes, sur aucune tonique ni aucun mode.</source>
+        <translation>No scale of the catalogue has these notes, on any tonic or mode.</translation>
+    </message>
+    <message>
+        <source>1 gamme trouvée ; Entrée ou un double clic l&apos;affiche dans la fenêtre.</source>
+        <translation>1 scale found; Return or a double click shows it in the window.</translation>
+    </message>
+    <message>
+        <source>%1 gammes trouvées ; Entrée ou un double clic en affiche une dans la fenêtre.</source>
+        <translation>%1 scales found; Return or a double click shows one in the window.</translation>
+    </message>
+</context>
+<context>
+    <name>armilo::ui::SoundControl</name>
+    <message>
+        <source>Exporter en MIDI</source>
+        <translation>Export as MIDI</translation>
+    </message>
+    <message>
+        <source>Fichiers MIDI</source>
+        <translation>MIDI files</translation>
     </message>
 </context>
 </TS>

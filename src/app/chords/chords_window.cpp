@@ -11,7 +11,9 @@
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "files/report_text.h"
 #include "notation/note_names.h"
@@ -29,30 +31,46 @@
 namespace armilo::ui {
 namespace {
 
-const QString kListen = QStringLiteral("Écouter");
-
 // The list's columns: the degree and the triad's three, then the seventh chord's three.
 constexpr int kFirstSeventhColumn = 4;
+
+// The columns' captions, marked for the catalogue; the same French as the core's.
+constexpr std::array<const char*, 7> kShownCaptions = {
+    QT_TRANSLATE_NOOP("armilo::ui::ChordsWindow", "degré"),
+    QT_TRANSLATE_NOOP("armilo::ui::ChordsWindow", "triade"),
+    QT_TRANSLATE_NOOP("armilo::ui::ChordsWindow", "notes de la triade"),
+    QT_TRANSLATE_NOOP("armilo::ui::ChordsWindow", "nom de la triade"),
+    QT_TRANSLATE_NOOP("armilo::ui::ChordsWindow", "septième"),
+    QT_TRANSLATE_NOOP("armilo::ui::ChordsWindow", "notes de la septième"),
+    QT_TRANSLATE_NOOP("armilo::ui::ChordsWindow", "nom de la septième")};
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kShownCaptions.size(); ++i) {
+            if (std::string_view(kShownCaptions[i]) != kChordCaptions[i]) return false;
+        }
+        return true;
+    }(),
+    "the chords window's captions must be the core's");
 
 }  // namespace
 
 ChordsWindow::ChordsWindow(QWidget* window, SoundControl* sound)
     : QWidget(window, Qt::Window), sound_(sound) {
     setObjectName(QStringLiteral("chordsWindow"));
-    setWindowTitle(QStringLiteral("Accords de ce mode"));
+    setWindowTitle(tr("Accords de ce mode"));
     heading_ = new QLabel(this);
     heading_->setObjectName(QStringLiteral("chordsHeading"));
     table_ = new QTableWidget(7, static_cast<int>(kChordCaptions.size()), this);
     table_->setObjectName(QStringLiteral("chordsTable"));
     QStringList captions;
-    for (std::string_view caption : kChordCaptions) captions << Text(caption);
+    for (const char* caption : kShownCaptions) captions << tr(caption);
     table_->setHorizontalHeaderLabels(captions);
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     table_->setWordWrap(false);
-    table_->setAccessibleName(QStringLiteral("Accords de ce mode"));
+    table_->setAccessibleName(tr("Accords de ce mode"));
     table_->installEventFilter(this);
     heading_->setBuddy(table_);
     heading_->setWordWrap(true);
@@ -63,16 +81,16 @@ ChordsWindow::ChordsWindow(QWidget* window, SoundControl* sound)
     SetCellActions(table_, {[this](const QModelIndex& index) {
                                 return sequenceAt(index.row(), index.column()).empty()
                                            ? QStringList()
-                                           : QStringList{kListen};
+                                           : QStringList{tr("Écouter")};
                             },
                             [this](const QModelIndex& index, const QString&) {
                                 table_->setCurrentCell(index.row(), index.column());
                                 playAt(index.row(), index.column());
                             }});
 
-    auto* closeButton = new QPushButton(QStringLiteral("Fermer"), this);
+    auto* closeButton = new QPushButton(tr("Fermer"), this);
     closeButton->setObjectName(QStringLiteral("chordsClose"));
-    closeButton->setToolTip(QStringLiteral("Ferme la liste (Échap)"));
+    closeButton->setToolTip(tr("Ferme la liste (Échap)"));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -97,8 +115,8 @@ void ChordsWindow::showMode(const SpelledMode& mode, const QString& heading) {
             auto* item = new QTableWidgetItem(Text(cells[static_cast<std::size_t>(column)]));
             if (!sequenceAt(row, column).empty()) {
                 item->setToolTip(column < kFirstSeventhColumn
-                                     ? QStringLiteral("Cliquer pour écouter la triade")
-                                     : QStringLiteral("Cliquer pour écouter l'accord de septième"));
+                                     ? tr("Cliquer pour écouter la triade")
+                                     : tr("Cliquer pour écouter l'accord de septième"));
             }
             table_->setItem(row, column, item);
         }
@@ -183,12 +201,12 @@ void ChordsControl::openForRow(int row) {
     const ModeInBlock mode = list_->modeOfRow(row);
     if (mode.mode == nullptr || !mode.mode->spelled) return;
     const ReportBlockSource& source = list_->blockOf(row).source;
-    QString heading = QStringLiteral("Mode %1").arg(Text(mode.mode->name));
+    QString heading = tr("Mode %1").arg(Text(mode.mode->name));
     if (const QString name = ModeName(mode.mode->notes); !name.isEmpty()) {
         heading += QStringLiteral(" (%1)").arg(name);
     }
     if (const QString family = FamilyTitle(source.family); !family.isEmpty()) {
-        heading += QStringLiteral(" de %1 %2").arg(family, source.label);
+        heading += tr(" de %1 %2").arg(family, source.label);
     }
     QStringList notes;
     for (const SpelledNote& note : mode.mode->notes) notes << Text(FrenchName(note));

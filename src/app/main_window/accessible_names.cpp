@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -56,7 +57,7 @@ void NameControlsForScreenReaders(QWidget* window) {
 
     if (auto* pages = Find<QTabWidget>(window, QStringLiteral("PCgamma"))) {
         // Its tab bar takes the name of the tab in front, as Qt's tab lists do.
-        pages->setAccessibleName(QStringLiteral("familles de gammes"));
+        pages->setAccessibleName(QCoreApplication::translate("TGammes", "familles de gammes"));
         pages->setAccessibleDescription(StepOf(window, "L3rois"));
     }
 

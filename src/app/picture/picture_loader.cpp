@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include "common/own_module.h"
 #include "picture/picture_module.h"
 
@@ -20,13 +21,15 @@ const PictureModuleApi* PictureModule(QString* error) {
         using Entry = const PictureModuleApi* (*)();
         const PictureModuleApi* api = reinterpret_cast<Entry>(own.entry)();
         if (api->version != kPictureModuleVersion)
-            opened.error = QStringLiteral("armilo-picture.so : module d'une autre version");
+            opened.error = QCoreApplication::translate(
+                "Wording", "armilo-picture.so : module d'une autre version");
         else
             opened.api = api;
         return opened;
     }();
     if (module.api == nullptr && error != nullptr) {
-        *error = QStringLiteral(
+        *error = QCoreApplication::translate(
+                     "Wording",
                      "L'export SVG et l'impression n'ont pas pu être chargés (%1). "
                      "Réinstallez le paquet armilo.")
                      .arg(module.error);

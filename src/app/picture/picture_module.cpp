@@ -2,6 +2,7 @@
 #include "picture/picture_module.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -38,7 +39,7 @@ PrintOutcome Print(QWidget* parent, const QString& title, const PictureDrawing& 
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setDocName(title);
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Imprimer le mode"));
+    dialog.setWindowTitle(QCoreApplication::translate("Picture", kPrintPictureTitle));
     if (dialog.exec() != QDialog::Accepted) return outcome;
     outcome.accepted = true;
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {

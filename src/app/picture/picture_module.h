@@ -41,6 +41,8 @@ struct PictureModuleApi {
 };
 
 inline constexpr int kPictureModuleVersion = 2;
+// The print dialog's caption for a picture; marked here, where the catalogue's scan reads it.
+inline constexpr const char* kPrintPictureTitle = QT_TRANSLATE_NOOP("Picture", "Imprimer le mode");
 inline constexpr const char* kPictureModuleEntry = "armilo_picture_module";
 
 // The module's functions, opened on the first call; nullptr and a French `error` when it

@@ -297,9 +297,8 @@ QString ReportList::rowDescription(int row) const {
     if (shown.mode == nullptr || !shown.mode->spelled) return text;
     const QString name = ModeNameLine(shown.mode->notes);
     if (name.isEmpty()) return text;
-    if (!text.isEmpty()) text += QStringLiteral(" ; ");
-    return text +
-           QStringLiteral("mode %1 : %2").arg(QString::fromStdString(shown.mode->name), name);
+    if (!text.isEmpty()) text += tr(" ; ");
+    return text + tr("mode %1 : %2").arg(QString::fromStdString(shown.mode->name), name);
 }
 
 ModeInBlock ReportList::modeOfRow(int row) const {

@@ -66,14 +66,13 @@ void ReportListActions::copySelection() {
 
 bool ReportListActions::saveAs() {
     const QList<armilo::ui::FileFormat> formats = {
-        {QStringLiteral("Valeurs séparées par des virgules"), {QStringLiteral("csv")}},
-        {QStringLiteral("Valeurs séparées par des tabulations"),
+        {tr("Valeurs séparées par des virgules"), {QStringLiteral("csv")}},
+        {tr("Valeurs séparées par des tabulations"),
          {QStringLiteral("tsv"), QStringLiteral("tab")}},
-        {QStringLiteral("Classeur de tableur, cellules en texte"), {QStringLiteral("xlsx")}},
+        {tr("Classeur de tableur, cellules en texte"), {QStringLiteral("xlsx")}},
     };
-    const auto choice =
-        armilo::ui::AskFileToSave(list_->window(), QStringLiteral("Enregistrer le tableau sous"),
-                                  QStringLiteral("tableau.csv"), formats);
+    const auto choice = armilo::ui::AskFileToSave(
+        list_->window(), tr("Enregistrer le tableau sous"), tr("tableau.csv"), formats);
     if (!choice) return false;
     // The form follows the name's suffix, else the filter chosen.
     constexpr armilo::ReportFileKind kinds[] = {
@@ -95,12 +94,11 @@ bool ReportListActions::saveTo(const QString& path, armilo::ReportFileKind kind)
 void ReportListActions::clearAfterConfirmation() {
     const int rows = list_->rowCount();
     if (rows == 0) return;
-    const QString question = rows == 1
-                                 ? QStringLiteral("Effacer la ligne du tableau ?")
-                                 : QStringLiteral("Effacer les %1 lignes du tableau ?").arg(rows);
+    const QString question = rows == 1 ? tr("Effacer la ligne du tableau ?")
+                                       : tr("Effacer les %1 lignes du tableau ?").arg(rows);
     QMessageBox box(QMessageBox::Question, Title(), question, QMessageBox::Yes | QMessageBox::No,
                     list_->window());
-    box.setInformativeText(QStringLiteral("Les choix et les cases de résumé restent tels quels."));
+    box.setInformativeText(tr("Les choix et les cases de résumé restent tels quels."));
     box.setDefaultButton(QMessageBox::No);
     if (box.exec() == QMessageBox::Yes) list_->clear();
 }

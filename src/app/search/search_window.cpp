@@ -73,7 +73,7 @@ class SearchResults : public QAbstractTableModel {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
             section >= columnCount())
             return {};
-        return QString::fromUtf8(kCaptions[static_cast<std::size_t>(section)]);
+        return SearchWindow::tr(kCaptions[static_cast<std::size_t>(section)]);
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
@@ -127,46 +127,51 @@ class SearchResults : public QAbstractTableModel {
     }
 
     static constexpr std::array<const char*, kNotesColumn + 1> kCaptions = {
-        "Famille", "Gamme", "Mode", "Tonique", "Nom", "Notes"};
+        QT_TRANSLATE_NOOP("armilo::ui::SearchWindow", "Famille"),
+        QT_TRANSLATE_NOOP("armilo::ui::SearchWindow", "Gamme"),
+        QT_TRANSLATE_NOOP("armilo::ui::SearchWindow", "Mode"),
+        QT_TRANSLATE_NOOP("armilo::ui::SearchWindow", "Tonique"),
+        QT_TRANSLATE_NOOP("armilo::ui::SearchWindow", "Nom"),
+        QT_TRANSLATE_NOOP("armilo::ui::SearchWindow", "Notes")};
     std::vector<const ScalePlacement*> results_;
 };
 
 SearchWindow::SearchWindow(QWidget* window, ApplyFormChoice apply)
     : QWidget(window, Qt::Window), apply_(std::move(apply)) {
     setObjectName(QStringLiteral("searchWindow"));
-    setWindowTitle(QStringLiteral("Chercher une gamme"));
+    setWindowTitle(tr("Chercher une gamme"));
     ShowAsWindowToAssistiveTools(this);
 
-    auto* label = new QLabel(QStringLiteral("&Notes ou mode :"), this);
+    auto* label = new QLabel(tr("&Notes ou mode :"), this);
     notes_ = new QLineEdit(this);
     notes_->setObjectName(QStringLiteral("searchNotes"));
-    notes_->setPlaceholderText(QStringLiteral("ré mi♭ fa♯, ou D -E +F, ou dorien"));
-    notes_->setToolTip(QStringLiteral(
-        "Une à sept notes, séparées par des blancs ou des virgules : noms français (mib, fa##, "
-        "ré), lettres majuscules avec # ou b (Eb, F##), ou signes du tableau (-E, xF, E) ; ou "
-        "le nom d'un mode, en français ou en anglais (dorien, lydien b7, altered)"));
-    notes_->setAccessibleName(QStringLiteral("Notes cherchées"));
+    notes_->setPlaceholderText(tr("ré mi♭ fa♯, ou D -E +F, ou dorien"));
+    notes_->setToolTip(
+        tr("Une à sept notes, séparées par des blancs ou des virgules : noms français (mib, fa##, "
+           "ré), lettres majuscules avec # ou b (Eb, F##), ou signes du tableau (-E, xF, E) ; ou "
+           "le nom d'un mode, en français ou en anglais (dorien, lydien b7, altered)"));
+    notes_->setAccessibleName(tr("Notes cherchées"));
     notes_->setClearButtonEnabled(true);
     // The clear button is the line's one child button; without a name a reader says « bouton ».
     for (QToolButton* clear : notes_->findChildren<QToolButton*>()) {
-        clear->setAccessibleName(QStringLiteral("Effacer les notes"));
-        clear->setToolTip(QStringLiteral("Efface les notes cherchées"));
+        clear->setAccessibleName(tr("Effacer les notes"));
+        clear->setToolTip(tr("Efface les notes cherchées"));
     }
     label->setBuddy(notes_);
 
     keyboard_ = new PianoKeyboard(this);
     keyboard_->setObjectName(QStringLiteral("searchKeyboard"));
-    keyboard_->setAccessibleName(QStringLiteral("Clavier : une touche ajoute sa note"));
-    keyboard_->setToolTip(QStringLiteral("Une touche ajoute sa note à la ligne"));
+    keyboard_->setAccessibleName(tr("Clavier : une touche ajoute sa note"));
+    keyboard_->setToolTip(tr("Une touche ajoute sa note à la ligne"));
     keyboard_->setRange(kKeyboardC, kKeyboardC + 11);
     keyboard_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
-    auto* bySpelling = new QRadioButton(QStringLiteral("Par l'&orthographe"), this);
+    auto* bySpelling = new QRadioButton(tr("Par l'&orthographe"), this);
     bySpelling->setObjectName(QStringLiteral("searchBySpelling"));
-    bySpelling->setToolTip(QStringLiteral("Chaque note écrite telle quelle : lettre et signes"));
-    auto* bySound = new QRadioButton(QStringLiteral("Par le &son"), this);
+    bySpelling->setToolTip(tr("Chaque note écrite telle quelle : lettre et signes"));
+    auto* bySound = new QRadioButton(tr("Par le &son"), this);
     bySound->setObjectName(QStringLiteral("searchBySound"));
-    bySound->setToolTip(QStringLiteral("Chaque note pour son seul son : si♯ trouve les do"));
+    bySound->setToolTip(tr("Chaque note pour son seul son : si♯ trouve les do"));
     matchBy_ = new QButtonGroup(this);
     matchBy_->addButton(bySpelling, 0);
     matchBy_->addButton(bySound, 1);
@@ -182,7 +187,7 @@ SearchWindow::SearchWindow(QWidget* window, ApplyFormChoice apply)
     model_ = new SearchResults(this);
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("searchResults"));
-    table_->setAccessibleName(QStringLiteral("Gammes trouvées"));
+    table_->setAccessibleName(tr("Gammes trouvées"));
     table_->setModel(model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -220,7 +225,7 @@ SearchWindow::SearchWindow(QWidget* window, ApplyFormChoice apply)
     });
     // A screen reader applies a result as Return does.
     SetCellActions(table_,
-                   {[](const QModelIndex&) { return QStringList{QStringLiteral("Appliquer")}; },
+                   {[](const QModelIndex&) { return QStringList{SearchWindow::tr("Appliquer")}; },
                     [this](const QModelIndex& index, const QString&) {
                         table_->setCurrentIndex(index);
                         applyResult(index.row());
@@ -310,10 +315,10 @@ void SearchWindow::search() {
     model_->setResults(std::move(found));
     const int count = model_->rowCount();
     if (notes_->text().trimmed().isEmpty()) {
-        status_->setText(QStringLiteral("Tapez une à sept notes, ou cliquez-les au clavier."));
+        status_->setText(tr("Tapez une à sept notes, ou cliquez-les au clavier."));
     } else if (byName) {
-        status_->setText(QStringLiteral("Le mode « %1 » : %2 gammes, modes et toniques ; Entrée "
-                                        "ou un double clic en affiche un dans la fenêtre.")
+        status_->setText(tr("Le mode « %1 » : %2 gammes, modes et toniques ; Entrée "
+                            "ou un double clic en affiche un dans la fenêtre.")
                              .arg(notes_->text().trimmed())
                              .arg(count));
         table_->setCurrentIndex(model_->index(0, 0));
@@ -322,18 +327,18 @@ void SearchWindow::search() {
         if (!message.isEmpty()) message[0] = message[0].toUpper();
         QStringList near;
         for (const std::string& name : NearestNames(typed, 3)) {
-            near << QStringLiteral("« %1 »").arg(Text(name));
+            near << tr("« %1 »").arg(Text(name));
         }
-        status_->setText(message + QStringLiteral(". Ou un mode : ") +
-                         near.join(QStringLiteral(", ")) + QStringLiteral("…"));
+        status_->setText(message + tr(". Ou un mode : ") + near.join(QStringLiteral(", ")) +
+                         QStringLiteral("…"));
     } else if (count == 0) {
-        status_->setText(QStringLiteral(
-            "Aucune gamme du catalogue n'a ces notes, sur aucune tonique ni aucun mode."));
+        status_->setText(
+            tr("Aucune gamme du catalogue n'a ces notes, sur aucune tonique ni aucun mode."));
     } else {
-        status_->setText(count == 1 ? QStringLiteral("1 gamme trouvée ; Entrée ou un double "
-                                                     "clic l'affiche dans la fenêtre.")
-                                    : QStringLiteral("%1 gammes trouvées ; Entrée ou un double "
-                                                     "clic en affiche une dans la fenêtre.")
+        status_->setText(count == 1 ? tr("1 gamme trouvée ; Entrée ou un double "
+                                         "clic l'affiche dans la fenêtre.")
+                                    : tr("%1 gammes trouvées ; Entrée ou un double "
+                                         "clic en affiche une dans la fenêtre.")
                                           .arg(count));
         table_->setCurrentIndex(model_->index(0, 0));
     }

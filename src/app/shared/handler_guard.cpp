@@ -1,6 +1,7 @@
 #include "shared/handler_guard.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <exception>
 
@@ -26,7 +27,7 @@ void RunGuarded(QWidget* parent, const std::function<void()>& handler) noexcept 
     } catch (const std::exception& error) {
         message = Text(error.what());
     } catch (...) {
-        message = QStringLiteral("Erreur inconnue");
+        message = QCoreApplication::translate("Wording", "Erreur inconnue");
     }
     // The box runs outside the catch block so a nested event loop never holds a live exception.
     try {

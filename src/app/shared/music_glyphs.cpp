@@ -1,5 +1,6 @@
 #include "shared/music_glyphs.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QPainter>
@@ -30,7 +31,8 @@ std::optional<QString> MusicFontFamily() {
 }
 
 QString MissingMusicFontMessage() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "Wording",
                "La police musicale Euterpe est introuvable : la clé et les altérations ne "
                "peuvent pas être dessinées. Installez le paquet Debian %1 (apt install %1).")
         .arg(kFontPackage);

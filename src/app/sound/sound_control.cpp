@@ -123,9 +123,9 @@ std::vector<sound::ModePitches> SoundControl::modesToExport(int row) const {
 
 void SoundControl::exportMidi(const std::vector<sound::ModePitches>& modes) {
     if (modes.empty()) return;
-    const auto choice = AskFileToSave(
-        window_, QStringLiteral("Exporter en MIDI"), QStringLiteral("modes.mid"),
-        {{QStringLiteral("Fichiers MIDI"), {QStringLiteral("mid"), QStringLiteral("midi")}}});
+    const auto choice =
+        AskFileToSave(window_, tr("Exporter en MIDI"), QStringLiteral("modes.mid"),
+                      {{tr("Fichiers MIDI"), {QStringLiteral("mid"), QStringLiteral("midi")}}});
     if (choice) exportMidiTo(choice->path, modes);
 }
 

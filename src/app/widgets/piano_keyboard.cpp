@@ -288,15 +288,12 @@ QString PianoKeyboard::keyName(int midi) const {
 }
 
 QString PianoKeyboard::keyDescription(int midi) const {
-    QString text =
-        IsBlackKey(midi) ? QStringLiteral("touche noire") : QStringLiteral("touche blanche");
+    QString text = IsBlackKey(midi) ? tr("touche noire") : tr("touche blanche");
     const auto on = marksOn(midi);
     if (!on.empty()) {
         QStringList numbers;
         for (int i : on) numbers << QString::number(i + 1);
-        text += QStringLiteral(", marquée : note %1 sur %2")
-                    .arg(numbers.join(QStringLiteral(" et ")))
-                    .arg(marks_.size());
+        text += tr(", marquée : note %1 sur %2").arg(numbers.join(tr(" et "))).arg(marks_.size());
     }
     return text;
 }

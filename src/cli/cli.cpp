@@ -49,9 +49,13 @@ bool PrintFound(const Action& action, const Request& request, bool withHeader, s
                            ? FindScalesNamed(action.text)
                            : FindScales(action.notes, bySound ? MatchBy::Sound : MatchBy::Spelling);
     if (found.empty()) {
-        err << kProgram << ": remarque : " << (bySound ? "--find-sound" : "--find") << ' '
-            << Quoted(Printable(action.text)) << " : aucune gamme du catalogue n'a "
-            << (bySound ? "ces sons" : "ces notes") << ", sur aucune tonique ni aucun mode\n";
+        err << kProgram << ": "
+            << Fill(bySound ? Say("remarque : --find-sound %1 : aucune gamme du catalogue n'a ces "
+                                  "sons, sur aucune tonique ni aucun mode")
+                            : Say("remarque : --find %1 : aucune gamme du catalogue n'a ces "
+                                  "notes, sur aucune tonique ni aucun mode"),
+                    {QuotedFor(Printable(action.text))})
+            << '\n';
         return false;
     }
     if (request.tsv && withHeader) out << kFindHeader;
@@ -90,8 +94,11 @@ void PrintChords(std::ostream& out, std::ostream& err, const std::vector<Spelled
                  const Request& request, bool& headerShown) {
     if (block.empty()) return;  // the table's own remark said why
     if (!block.front().spelled) {
-        err << kProgram << ": remarque : --chords : le mode " << block.front().name
-            << " n'a pas de notes au dernier « 4: Afficher les gammes » : pas d'accords\n";
+        err << kProgram << ": "
+            << Fill(Say("remarque : --chords : le mode %1 n'a pas de notes au dernier « 4: "
+                        "Afficher les gammes » : pas d'accords"),
+                    {block.front().name})
+            << '\n';
         return;
     }
     std::vector<std::vector<std::string>> rows;
@@ -112,9 +119,10 @@ void PrintNames(std::ostream& out, std::ostream& err, const std::vector<SpelledM
                 const Request& request, bool& headerShown) {
     if (block.empty()) return;  // the table's own remark said why
     if (!block.front().spelled) {
-        err << kProgram
-            << ": remarque : --names : le bloc n'a pas de notes au dernier « 4: Afficher les "
-               "gammes » : pas de noms\n";
+        err << kProgram << ": "
+            << Say("remarque : --names : le bloc n'a pas de notes au dernier « 4: Afficher les "
+                   "gammes » : pas de noms")
+            << '\n';
         return;
     }
     std::vector<std::vector<std::string>> rows;
@@ -197,20 +205,24 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
                         if (rows.empty()) {
                             const auto reason = WhyNoRows(session.state(), action.family);
                             if (reason) {
-                                err << kProgram << ": remarque : --table "
-                                    << Families()[static_cast<std::size_t>(action.family)].name
-                                    << " n'a rien ajouté : " << ReasonText(*reason)
-                                    << (reason == EmptyTableReason::NoSummaryYet
-                                            ? " (voir --summary)"
-                                            : "")
+                                err << kProgram << ": "
+                                    << Fill(reason == EmptyTableReason::NoSummaryYet
+                                                ? Say("remarque : --table %1 n'a rien ajouté : "
+                                                      "%2 (voir --summary)")
+                                                : Say("remarque : --table %1 n'a rien ajouté : "
+                                                      "%2"),
+                                            {Families()[static_cast<std::size_t>(action.family)]
+                                                 .name,
+                                             ReasonText(*reason)})
                                     << '\n';
                             }
                         } else if (!lastBlock.modes.front().spelled) {
-                            err << kProgram << ": remarque : --table "
-                                << Families()[static_cast<std::size_t>(action.family)].name
-                                << " a ajouté des lignes sans notes : "
-                                << ReasonText(EmptyTableReason::ScaleAfterSummary)
-                                << " (voir --summary)\n";
+                            err << kProgram << ": "
+                                << Fill(Say("remarque : --table %1 a ajouté des lignes sans "
+                                            "notes : %2 (voir --summary)"),
+                                        {Families()[static_cast<std::size_t>(action.family)].name,
+                                         ReasonText(EmptyTableReason::ScaleAfterSummary)})
+                                << '\n';
                         }
                         if (request.chords) {
                             PrintChords(out, err, lastBlock.modes, request, headerShown);
@@ -251,7 +263,7 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
     // A full disk or a closed file must not pass for success. A closed pipe never gets here:
     // SIGPIPE ends the program quietly, as for any filter.
     if (!out.flush()) {
-        err << kProgram << ": écriture impossible sur la sortie standard\n";
+        err << kProgram << ": " << Say("écriture impossible sur la sortie standard") << '\n';
         return 3;
     }
     return status;

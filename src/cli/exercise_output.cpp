@@ -10,6 +10,7 @@
 #include "selection/catalogue.h"
 #include "selection/selection.h"
 #include "sound_output.h"
+#include "wording.h"
 
 namespace armilo::cli {
 namespace {
@@ -65,8 +66,7 @@ std::string TableWords(const Table& table) {
 }
 
 std::string Bad(std::string_view what, std::string_view value, std::string_view expected) {
-    return std::string(what) + " " + Quoted(Printable(value)) +
-           " (attendu : " + std::string(expected) + ")";
+    return Fill(Say("%1 %2 (attendu : %3)"), {what, QuotedFor(Printable(value)), expected});
 }
 
 std::string FamilyName(const ScalePlacement& p) {
@@ -81,9 +81,9 @@ std::string Joined(std::span<const SpelledNote> notes) {
 
 // « mode III de tonale 02 -2.. sur ré »
 std::string ModeOf(const ScalePlacement& p) {
-    return "mode " + std::string(ModeCaptions[static_cast<std::size_t>(p.mode - 1)]) + " de " +
-           FamilyName(p) + " " + std::string(p.scale->label) + " sur " +
-           FrenchName({p.tonic - 1, 0});
+    return Fill(Say("mode %1 de %2 %3 sur %4"),
+                {ModeCaptions[static_cast<std::size_t>(p.mode - 1)], FamilyName(p), p.scale->label,
+                 FrenchName({p.tonic - 1, 0})});
 }
 
 std::string ChordWord(const Question& q) { return q.chordSize == 4 ? "septième" : "triade"; }
@@ -93,20 +93,19 @@ std::string QuestionText(const Question& q) {
     switch (q.kind) {
         case ExerciseKind::Hear:
             return q.choices == HearChoices::Family
-                       ? "Écoutez : quel mode de la famille " + FamilyName(p) + ", sur " +
-                             FrenchName({p.tonic - 1, 0}) + " ?"
-                       : "Écoutez : quel mode de " + FamilyName(p) + " " +
-                             std::string(p.scale->label) + ", sur " + FrenchName({p.tonic - 1, 0}) +
-                             " ?";
+                       ? Fill(Say("Écoutez : quel mode de la famille %1, sur %2 ?"),
+                              {FamilyName(p), FrenchName({p.tonic - 1, 0})})
+                       : Fill(Say("Écoutez : quel mode de %1 %2, sur %3 ?"),
+                              {FamilyName(p), p.scale->label, FrenchName({p.tonic - 1, 0})});
         case ExerciseKind::Write:
-            return "Écrivez le " + ModeOf(p) + ".";
+            return Fill(Say("Écrivez le %1."), {ModeOf(p)});
         case ExerciseKind::Chord:
-            return std::string(q.chordSize == 4 ? "Écrivez l'accord de septième"
-                                                : "Écrivez la triade") +
-                   " du degré " + DegreeNumeral(q.degree) + " du " + ModeOf(p) + ".";
+            return Fill(q.chordSize == 4 ? Say("Écrivez l'accord de septième du degré %1 du %2.")
+                                         : Say("Écrivez la triade du degré %1 du %2."),
+                        {DegreeNumeral(q.degree), ModeOf(p)});
         case ExerciseKind::Find:
-            return "Trouvez une gamme, un mode et une tonique qui écrivent " + Joined(q.shown) +
-                   ".";
+            return Fill(Say("Trouvez une gamme, un mode et une tonique qui écrivent %1."),
+                        {Joined(q.shown)});
     }
     return {};
 }
@@ -115,21 +114,21 @@ std::string AnswerText(const Question& q) {
     const ScalePlacement& p = *q.placement;
     switch (q.kind) {
         case ExerciseKind::Hear:
-            return ModeOf(p) + " : " + Joined(p.notes);
+            return Fill(Say("%1 : %2"), {ModeOf(p), Joined(p.notes)});
         case ExerciseKind::Write:
             return Joined(p.notes);
         case ExerciseKind::Chord: {
             const Chord chord = QuestionChord(q);
-            return ChordFrenchNotes(chord) + " : " + ChordFrenchSymbol(chord) + ", " +
-                   ChordName(chord);
+            return Fill(Say("%1 : %2, %3"),
+                        {ChordFrenchNotes(chord), ChordFrenchSymbol(chord), ChordName(chord)});
         }
         case ExerciseKind::Find: {
             const auto answers = FindAnswers(q);
             if (answers.empty()) return {};
             std::string text = ModeOf(*answers.front());
-            if (answers.size() == 2) text += " (et une autre réponse)";
+            if (answers.size() == 2) text += Say(" (et une autre réponse)");
             if (answers.size() > 2)
-                text += " (et " + std::to_string(answers.size() - 1) + " autres réponses)";
+                text += Fill(Say(" (et %1 autres réponses)"), {std::to_string(answers.size() - 1)});
             return text;
         }
     }
@@ -186,8 +185,19 @@ std::vector<std::string> TsvCaptions(ExerciseKind kind) {
     return {};
 }
 
-constexpr std::array<std::string_view, 4> kTitles = {"Entendre le mode", "Écrire le mode",
-                                                     "Nommer l'accord", "Trouver la gamme"};
+std::string Title(ExerciseKind kind) {
+    switch (kind) {
+        case ExerciseKind::Hear:
+            return Say("Entendre le mode");
+        case ExerciseKind::Write:
+            return Say("Écrire le mode");
+        case ExerciseKind::Chord:
+            return Say("Nommer l'accord");
+        case ExerciseKind::Find:
+            return Say("Trouver la gamme");
+    }
+    return {};
+}
 
 std::string RangeText(const ExerciseRange& range) {
     std::string families;
@@ -205,10 +215,12 @@ std::string RangeText(const ExerciseRange& range) {
         std::all_of(range.families.begin(), range.families.end(), [](bool b) { return b; });
     const bool allTonics =
         std::all_of(range.tonics.begin(), range.tonics.end(), [](bool b) { return b; });
-    return (allFamilies ? std::string("toutes les familles") : "familles " + families) + ", " +
-           (allTonics ? std::string("toutes les toniques") : "toniques " + tonics) + ", jusqu'à " +
-           std::to_string(range.maxSigns) + (range.maxSigns == 1 ? " signe" : " signes") +
-           " par note";
+    const std::string signs = std::to_string(range.maxSigns);
+    return (allFamilies ? Say("toutes les familles") : Fill(Say("familles %1"), {families})) +
+           ", " + (allTonics ? Say("toutes les toniques") : Fill(Say("toniques %1"), {tonics})) +
+           ", " +
+           (range.maxSigns == 1 ? Fill(Say("jusqu'à %1 signe par note"), {signs})
+                                : Fill(Say("jusqu'à %1 signes par note"), {signs}));
 }
 
 }  // namespace
@@ -224,15 +236,16 @@ bool ReadSeriesValue(const OptionEntry& option, std::string_view value, Request&
                 series.kind = *kind;
                 return true;
             }
-            errors.push_back(Bad("exercice inconnu", value, "entendre, ecrire, accord ou trouver"));
+            errors.push_back(
+                Bad(Say("exercice inconnu"), value, Say("entendre, ecrire, accord ou trouver")));
             return false;
         case ValueKind::Count:
             if (const auto n = Number(value, 1, kMaxSeriesCount)) {
                 series.count = static_cast<int>(*n);
                 return true;
             }
-            errors.push_back(Bad("nombre de questions invalide", value,
-                                 "1 à " + std::to_string(kMaxSeriesCount)));
+            errors.push_back(Bad(Say("nombre de questions invalide"), value,
+                                 Fill(Say("1 à %1"), {std::to_string(kMaxSeriesCount)})));
             return false;
         case ValueKind::Seed:
             if (const auto n = Number(value, 0, 4294967295ull)) {
@@ -240,15 +253,16 @@ bool ReadSeriesValue(const OptionEntry& option, std::string_view value, Request&
                 request.seedGiven = true;
                 return true;
             }
-            errors.push_back(Bad("graine invalide", value, "un nombre de 0 à 4294967295"));
+            errors.push_back(
+                Bad(Say("graine invalide"), value, Say("un nombre de 0 à 4294967295")));
             return false;
         case ValueKind::Signs:
             if (const auto n = Number(value, 1, kMaxNoteSigns)) {
                 series.range.maxSigns = static_cast<int>(*n);
                 return true;
             }
-            errors.push_back(
-                Bad("nombre de signes invalide", value, "1 à " + std::to_string(kMaxNoteSigns)));
+            errors.push_back(Bad(Say("nombre de signes invalide"), value,
+                                 Fill(Say("1 à %1"), {std::to_string(kMaxNoteSigns)})));
             return false;
         case ValueKind::Families: {
             std::array<bool, kFamilyCount> chosen{};
@@ -256,15 +270,15 @@ bool ReadSeriesValue(const OptionEntry& option, std::string_view value, Request&
             for (const std::string_view word : words) {
                 const auto family = FindFamily(word);
                 if (!family) {
-                    errors.push_back(Bad("famille inconnue", word,
-                                         "des noms de famille ou des numéros de 1 à 7, séparés "
-                                         "par des virgules"));
+                    errors.push_back(Bad(Say("famille inconnue"), word,
+                                         Say("des noms de famille ou des numéros de 1 à 7, "
+                                             "séparés par des virgules")));
                     return false;
                 }
                 chosen[static_cast<std::size_t>(*family)] = true;
             }
             if (words.empty()) {
-                errors.emplace_back("--families attend au moins une famille");
+                errors.emplace_back(Say("--families attend au moins une famille"));
                 return false;
             }
             series.range.families = chosen;
@@ -276,14 +290,14 @@ bool ReadSeriesValue(const OptionEntry& option, std::string_view value, Request&
             for (const std::string_view word : words) {
                 const auto it = std::find(TonicCaptions.begin(), TonicCaptions.end(), word);
                 if (it == TonicCaptions.end()) {
-                    errors.push_back(Bad("tonique inconnue", word,
-                                         "des lettres de C à B, séparées par des virgules"));
+                    errors.push_back(Bad(Say("tonique inconnue"), word,
+                                         Say("des lettres de C à B, séparées par des virgules")));
                     return false;
                 }
                 chosen[static_cast<std::size_t>(it - TonicCaptions.begin())] = true;
             }
             if (words.empty()) {
-                errors.emplace_back("--tonics attend au moins une lettre");
+                errors.emplace_back(Say("--tonics attend au moins une lettre"));
                 return false;
             }
             series.range.tonics = chosen;
@@ -296,7 +310,7 @@ bool ReadSeriesValue(const OptionEntry& option, std::string_view value, Request&
                     return true;
                 }
             }
-            errors.push_back(Bad("--among inconnu", value, TableWords(kAmong)));
+            errors.push_back(Bad(Say("--among inconnu"), value, TableWords(kAmong)));
             return false;
         case ValueKind::Prelude:
             for (const auto& [word, prelude] : kPreludes) {
@@ -305,7 +319,7 @@ bool ReadSeriesValue(const OptionEntry& option, std::string_view value, Request&
                     return true;
                 }
             }
-            errors.push_back(Bad("--prelude inconnu", value, TableWords(kPreludes)));
+            errors.push_back(Bad(Say("--prelude inconnu"), value, TableWords(kPreludes)));
             return false;
         default:
             return false;
@@ -349,26 +363,28 @@ std::vector<std::string> SeriesValueWords(ValueKind kind) {
 void CheckSeriesOptions(Request& request, std::vector<std::string>& errors) {
     if (!request.exercise) {
         for (const std::string& name : request.seriesOptionsGiven)
-            errors.push_back(name + " va avec --exercise : il manque --exercise");
+            errors.push_back(Fill(Say("%1 va avec --exercise : il manque --exercise"), {name}));
         return;
     }
     if (!request.actions.empty())
         errors.emplace_back(
-            "--exercise donne une série d'exercices, sans action sur la calculette : ôtez "
-            "--tonic, --mode, --scale, --cancel, --summary, --show, --table, --list, --find et "
-            "--find-sound");
+            Say("--exercise donne une série d'exercices, sans action sur la calculette : ôtez "
+                "--tonic, --mode, --scale, --cancel, --summary, --show, --table, --list, --find et "
+                "--find-sound"));
     if (!request.musicXmlPath.empty())
-        errors.emplace_back("--musicxml écrit un bloc de --table, pas une série de --exercise");
+        errors.emplace_back(
+            Say("--musicxml écrit un bloc de --table, pas une série de --exercise"));
     if (!request.lilyPondPath.empty())
-        errors.emplace_back("--lilypond écrit un bloc de --table, pas une série de --exercise");
+        errors.emplace_back(
+            Say("--lilypond écrit un bloc de --table, pas une série de --exercise"));
     const bool hearOnly = std::any_of(
         request.seriesOptionsGiven.begin(), request.seriesOptionsGiven.end(),
         [](const std::string& name) { return name == "--among" || name == "--prelude"; });
     if (hearOnly && *request.exercise != ExerciseKind::Hear)
-        errors.emplace_back("--among et --prelude vont avec --exercise entendre");
+        errors.emplace_back(Say("--among et --prelude vont avec --exercise entendre"));
     if (RangePlacements(request.series.range).empty())
-        errors.push_back("aucun mode de " + RangeText(request.series.range) +
-                         " : élargissez --families, --tonics ou --signs");
+        errors.push_back(Fill(Say("aucun mode de %1 : élargissez --families, --tonics ou --signs"),
+                              {RangeText(request.series.range)}));
     if (!request.seedGiven) {
         // Drawn once here, so that every later step sees the seed the series is shown with.
         std::random_device device;
@@ -385,14 +401,20 @@ int RunSeries(const Request& request, std::ostream& out, std::ostream& err) {
         out << CellsTsv(request.header ? TsvCaptions(options.kind) : std::vector<std::string>(),
                         rows);
         if (!request.seedGiven)
-            err << kProgram << ": remarque : --exercise : graine " << options.seed << '\n';
+            err << kProgram << ": "
+                << Fill(Say("remarque : --exercise : graine %1"), {std::to_string(options.seed)})
+                << '\n';
     } else {
-        out << kTitles[static_cast<std::size_t>(options.kind)] << " : " << series.size()
-            << (series.size() == 1 ? " question" : " questions") << ", graine " << options.seed
-            << ", " << RangeText(options.range) << "\n\nQuestions :\n";
+        const std::string count = std::to_string(series.size());
+        const std::string seed = std::to_string(options.seed);
+        out << Fill(series.size() == 1 ? Say("%1 : %2 question, graine %3, %4")
+                                       : Say("%1 : %2 questions, graine %3, %4"),
+                    {Title(options.kind), count, seed, RangeText(options.range)})
+            << "\n\n"
+            << Say("Questions :") << '\n';
         for (std::size_t i = 0; i < series.size(); ++i)
             out << "  " << i + 1 << ". " << QuestionText(series[i]) << '\n';
-        out << "\nRéponses :\n";
+        out << '\n' << Say("Réponses :") << '\n';
         for (std::size_t i = 0; i < series.size(); ++i)
             out << "  " << i + 1 << ". " << AnswerText(series[i]) << '\n';
     }

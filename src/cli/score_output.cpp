@@ -45,8 +45,8 @@ void CheckScoreOptions(const Request& request, std::vector<std::string>& errors,
     for (const ScoreTarget& target : Targets(request)) {
         if (target.path.empty()) continue;
         if (!hasTable && !request.exercise) {
-            errors.push_back(std::string(target.option) +
-                             " écrit le dernier bloc de --table : il manque un --table");
+            errors.push_back(Fill(Say("%1 écrit le dernier bloc de --table : il manque un --table"),
+                                  {target.option}));
         }
         if (auto refusal = CheckTarget(target.path)) AddRefusal(*refusal, errors, refused);
     }
@@ -58,9 +58,11 @@ int RunScoreOptions(const Request& request, const ScoreBlock& block, std::ostrea
     for (const ScoreTarget& target : Targets(request)) {
         if (target.path.empty()) continue;
         if (ScoreModeCount(blocks) == 0) {
-            err << "armilo-cli: le dernier --table n'a ajouté aucun mode à écrire : rien n'est "
-                   "écrit dans "
-                << Quoted(Printable(target.path)) << '\n';
+            err << "armilo-cli: "
+                << Fill(Say("le dernier --table n'a ajouté aucun mode à écrire : rien n'est écrit "
+                            "dans %1"),
+                        {QuotedFor(Printable(target.path))})
+                << '\n';
             status = 3;
         } else if (auto message =
                        ReplaceFileWith(target.path, target.write(blocks, request.spelling))) {

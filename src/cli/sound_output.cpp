@@ -7,6 +7,7 @@
 #include "sound/midi_file.h"
 #include "sound/pitch.h"
 #include "sound/synth/player.h"
+#include "wording.h"
 
 namespace armilo::cli {
 namespace {
@@ -26,8 +27,8 @@ void CheckSoundOptions(const Request& request, std::vector<std::string>& errors,
                                       [](const Action& a) { return a.kind == ActionKind::Table; });
     if (!hasTable && !request.exercise)
         errors.emplace_back(
-            "--midi, --wav et --play jouent le dernier bloc de --table : "
-            "il manque un --table");
+            Say("--midi, --wav et --play jouent le dernier bloc de --table : "
+                "il manque un --table"));
     for (const std::string* path : {&request.midiPath, &request.wavPath}) {
         if (!path->empty()) {
             if (auto refusal = CheckTarget(*path)) AddRefusal(*refusal, errors, refused);
@@ -40,8 +41,9 @@ int RunSoundOptions(const Request& request, const std::vector<SpelledMode>& bloc
     if (!AnySound(request)) return 0;
     const std::vector<sound::ModePitches> modes = sound::BlockPitches(block);
     if (modes.empty()) {
-        err << "armilo-cli: le dernier --table n'a ajouté aucun mode à jouer : rien n'est écrit "
-               "ni joué\n";
+        err << "armilo-cli: "
+            << Say("le dernier --table n'a ajouté aucun mode à jouer : rien n'est écrit ni joué")
+            << '\n';
         return kSoundFailed;
     }
     return WriteSound(request, sound::ModeSequence(modes), err);

@@ -60,13 +60,13 @@ namespace {
 std::string PositionName(Position position) {
     switch (position) {
         case Position::PatternStart:
-            return "le début du motif";
+            return Say("le début du motif");
         case Position::ReferenceStart:
-            return "le début de la gamme de référence";
+            return Say("le début de la gamme de référence");
         case Position::ModeCursor:
-            return "le mode";
+            return Say("le mode");
         case Position::TonicCursor:
-            return "la tonique";
+            return Say("la tonique");
     }
     return {};
 }
@@ -76,10 +76,10 @@ std::string PositionName(Position position) {
 std::string ErrorText(const CoreError& error) {
     switch (error.kind) {
         case ErrorKind::NotAWholeNumber:
-            return "'" + error.text + "' n'est pas une valeur entière correcte";
+            return Fill(Say("'%1' n'est pas une valeur entière correcte"), {error.text});
         case ErrorKind::PositionOutOfRange:
-            return PositionName(error.position) + " doit être une position de 1 à 7, pas " +
-                   std::to_string(error.value);
+            return Fill(Say("%1 doit être une position de 1 à 7, pas %2"),
+                        {PositionName(error.position), std::to_string(error.value)});
     }
     return {};
 }
@@ -87,13 +87,15 @@ std::string ErrorText(const CoreError& error) {
 std::string ReasonText(EmptyTableReason reason) {
     switch (reason) {
         case EmptyTableReason::NoSummaryYet:
-            return "aucun « 4: Afficher les gammes » n'a eu lieu avant";
+            return Say("aucun « 4: Afficher les gammes » n'a eu lieu avant");
         case EmptyTableReason::NoScaleOfFamily:
-            return "aucune gamme de cette famille n'était choisie au dernier « 4: Afficher les "
-                   "gammes »";
+            return Say(
+                "aucune gamme de cette famille n'était choisie au dernier « 4: Afficher les "
+                "gammes »");
         case EmptyTableReason::ScaleAfterSummary:
-            return "la gamme de cette famille a été choisie après le dernier « 4: Afficher les "
-                   "gammes »";
+            return Say(
+                "la gamme de cette famille a été choisie après le dernier « 4: Afficher les "
+                "gammes »");
     }
     return {};
 }

@@ -68,3 +68,51 @@ TEST(EnglishTable, HelpListsEveryOptionInEnglish) {
 }
 
 }  // namespace
+
+// The notes and messages under English, each a whole line as the reader gets it, and the
+// exercise series as text with no French word left but the data (note and family names).
+TEST(EnglishTable, NotesAndMessagesReadInEnglish) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--table", "tonale"},
+         0,
+         "armilo-cli: note: --table tonale added nothing: no “4: Show the scales” has happened "
+         "before (see --summary)\n"},
+        {{"--find", "C -C"},
+         0,
+         "armilo-cli: note: --find “C -C”: no scale of the catalogue has these notes, on any "
+         "tonic or mode\n"},
+        {{"--musicxml", "x.musicxml"},
+         2,
+         "armilo-cli: --musicxml writes the last --table block: a --table is missing; see "
+         "armilo-cli --help\n"},
+        {{"--exercise", "entendre", "--signs", "9"},
+         2,
+         "armilo-cli: invalid number of signs “9” (expected: 1 to 5); see armilo-cli --help\n"},
+        {{"--seed", "1"},
+         2,
+         "armilo-cli: --seed goes with --exercise: --exercise is missing; see armilo-cli --help\n"},
+    };
+    armilo::cli::SetLanguage(armilo::Language::kEnglish);
+    for (const Case& c : cases) {
+        const auto run = armilo::testing::RunCli(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args.front();
+        EXPECT_EQ(run.err, c.err);
+    }
+    const auto series =
+        armilo::testing::RunCli({"--exercise", "accord", "--count", "3", "--seed", "7"});
+    armilo::cli::SetLanguage(armilo::Language::kFrench);
+    EXPECT_EQ(series.status, 0);
+    EXPECT_EQ(series.out.rfind("Name the chord: 3 questions, seed 7, all families, all tonics, "
+                               "up to 5 signs a note\n\nQuestions:\n",
+                               0),
+              0u)
+        << series.out;
+    EXPECT_NE(series.out.find("\nAnswers:\n"), std::string::npos);
+    for (const char* french : {"«", " : ", " du ", " de ", "Écrivez", "graine"})
+        EXPECT_EQ(series.out.find(french), std::string::npos) << "French left: " << french;
+}

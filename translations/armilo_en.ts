@@ -637,6 +637,10 @@ The same calculation as text: armilo-cli --help
         <source>familles de gammes</source>
         <translation>scale families</translation>
     </message>
+    <message>
+        <source> ; </source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>Wording</name>
@@ -702,6 +706,10 @@ The same calculation as text: armilo-cli --help
     <message>
         <source> de %1 %2</source>
         <translation> of %1 %2</translation>
+    </message>
+    <message>
+        <source> : </source>
+        <translation>: </translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1154,93 @@ The same calculation as text: armilo-cli --help
         <source>Enregistre ce mode en source LilyPond, deux signes au plus par note</source>
         <translation>Saves this mode as LilyPond source, two signs at most a note</translation>
     </message>
+    <message>
+        <source>◀ Mode précédent</source>
+        <translation>◀ Previous Mode</translation>
+    </message>
+    <message>
+        <source>Mode suivant ▶</source>
+        <translation>Next Mode ▶</translation>
+    </message>
+    <message>
+        <source>Écouter</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Noms en lettres (C D E…)</source>
+        <translation>Letter names (C D E…)</translation>
+    </message>
+    <message>
+        <source>Enregistrer l&apos;image…</source>
+        <translation>Save the Image…</translation>
+    </message>
+    <message>
+        <source>Exporter en MusicXML…</source>
+        <translation>Export as MusicXML…</translation>
+    </message>
+    <message>
+        <source>Enregistre ce mode en partition, avec son orthographe</source>
+        <translation>Saves this mode as a score, with its spelling</translation>
+    </message>
+    <message>
+        <source>Imprimer…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Le mode précédent du bloc (←)</source>
+        <translation>The block&apos;s previous mode (←)</translation>
+    </message>
+    <message>
+        <source>Le mode suivant du bloc (→)</source>
+        <translation>The block&apos;s next mode (→)</translation>
+    </message>
+    <message>
+        <source>Joue le mode en montrant la note entendue</source>
+        <translation>Plays the mode, showing the note heard</translation>
+    </message>
+    <message>
+        <source>Ferme la vue (Échap)</source>
+        <translation>Closes the view (Escape)</translation>
+    </message>
+    <message>
+        <source>, mode %1</source>
+        <translation>, mode %1</translation>
+    </message>
+    <message>
+        <source> sur %1</source>
+        <translation> on %1</translation>
+    </message>
+    <message>
+        <source> : </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>L&apos;image n&apos;a pas pu être faite.</source>
+        <translation>The image could not be made.</translation>
+    </message>
+    <message>
+        <source>Image PNG</source>
+        <translation>PNG image</translation>
+    </message>
+    <message>
+        <source>Image SVG</source>
+        <translation>SVG image</translation>
+    </message>
+    <message>
+        <source>Enregistrer l&apos;image</source>
+        <translation>Save the Image</translation>
+    </message>
+</context>
+<context>
+    <name>armilo::ui::ModeViewControl</name>
+    <message>
+        <source>Gamme</source>
+        <translation>Scale</translation>
+    </message>
 </context>
 <context>
     <name>armilo::ui::PianoKeyboard</name>
@@ -1324,6 +1419,13 @@ The same calculation as text: armilo-cli --help
     <message>
         <source>Fichiers MIDI</source>
         <translation>MIDI files</translation>
+    </message>
+</context>
+<context>
+    <name>armilo::ui::StaffPicture</name>
+    <message>
+        <source>Portée</source>
+        <translation>Staff</translation>
     </message>
 </context>
 </TS>

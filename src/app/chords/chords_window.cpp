@@ -210,7 +210,7 @@ void ChordsControl::openForRow(int row) {
     }
     QStringList notes;
     for (const SpelledNote& note : mode.mode->notes) notes << Text(FrenchName(note));
-    heading += QStringLiteral(" : ") + notes.join(QLatin1Char(' '));
+    heading += tr(" : ") + notes.join(QLatin1Char(' '));
     if (chordsWindow_ == nullptr) chordsWindow_ = new ChordsWindow(window_, sound_);
     chordsWindow_->showMode(*mode.mode, heading);
     chordsWindow_->show();

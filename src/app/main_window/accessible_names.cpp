@@ -81,7 +81,9 @@ void NameControlsForScreenReaders(QWidget* window) {
                     const QString line = notes ? armilo::ui::ModeNameLine(*notes) : QString();
                     box->setToolTip(line);
                     box->setAccessibleDescription(
-                        line.isEmpty() ? summaryStep : summaryStep + QStringLiteral(" ; ") + line);
+                        line.isEmpty()
+                            ? summaryStep
+                            : summaryStep + QCoreApplication::translate("TGammes", " ; ") + line);
                 });
         }
         if (QWidget* button = Find(window, QStringLiteral("Bdiaton") + number)) {

@@ -74,7 +74,7 @@ QString NameOf(SpelledNote note, bool letters) {
 // ---------------------------------------------------------------------------------------------
 
 StaffPicture::StaffPicture(QWidget* parent) : QWidget(parent) {
-    setAccessibleName(QStringLiteral("Portée"));
+    setAccessibleName(tr("Portée"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setCursor(Qt::PointingHandCursor);
 }
@@ -284,22 +284,22 @@ ModeView::ModeView(QWidget* owner, SoundControl* sound)
     scroll_->setFrameShape(QFrame::NoFrame);
     instrument_ = new InstrumentChoice(this);
 
-    previous_ = new QPushButton(QStringLiteral("◀ Mode précédent"), this);
-    next_ = new QPushButton(QStringLiteral("Mode suivant ▶"), this);
-    auto* listen = new QPushButton(QStringLiteral("Écouter"), this);
-    letters_ = new QCheckBox(QStringLiteral("Noms en lettres (C D E…)"), this);
+    previous_ = new QPushButton(tr("◀ Mode précédent"), this);
+    next_ = new QPushButton(tr("Mode suivant ▶"), this);
+    auto* listen = new QPushButton(tr("Écouter"), this);
+    letters_ = new QCheckBox(tr("Noms en lettres (C D E…)"), this);
     letters_->setChecked(letterNames_);
-    auto* save = new QPushButton(QStringLiteral("Enregistrer l'image…"), this);
-    auto* score = new QPushButton(QStringLiteral("Exporter en MusicXML…"), this);
-    score->setToolTip(QStringLiteral("Enregistre ce mode en partition, avec son orthographe"));
+    auto* save = new QPushButton(tr("Enregistrer l'image…"), this);
+    auto* score = new QPushButton(tr("Exporter en MusicXML…"), this);
+    score->setToolTip(tr("Enregistre ce mode en partition, avec son orthographe"));
     auto* lilyPond = new QPushButton(tr("Exporter en LilyPond…"), this);
     lilyPond->setToolTip(tr("Enregistre ce mode en source LilyPond, deux signes au plus par note"));
-    auto* printButton = new QPushButton(QStringLiteral("Imprimer…"), this);
-    auto* closeButton = new QPushButton(QStringLiteral("Fermer"), this);
-    previous_->setToolTip(QStringLiteral("Le mode précédent du bloc (←)"));
-    next_->setToolTip(QStringLiteral("Le mode suivant du bloc (→)"));
-    listen->setToolTip(QStringLiteral("Joue le mode en montrant la note entendue"));
-    closeButton->setToolTip(QStringLiteral("Ferme la vue (Échap)"));
+    auto* printButton = new QPushButton(tr("Imprimer…"), this);
+    auto* closeButton = new QPushButton(tr("Fermer"), this);
+    previous_->setToolTip(tr("Le mode précédent du bloc (←)"));
+    next_->setToolTip(tr("Le mode suivant du bloc (→)"));
+    listen->setToolTip(tr("Joue le mode en montrant la note entendue"));
+    closeButton->setToolTip(tr("Ferme la vue (Échap)"));
 
     // Two rows, so that the window fits a screen 800 pixels wide.
     auto* showing = new QHBoxLayout;
@@ -394,11 +394,9 @@ void ModeView::showSubject(ModeViewSubject subject) {
 QString ModeView::heading() const {
     const SpelledMode& shown = mode();
     QString text = subject_.heading;
-    if (!shown.name.empty()) text += QStringLiteral(", mode ") + QString::fromStdString(shown.name);
-    text += QStringLiteral(" sur ") + QString::fromStdString(FrenchName(shown.notes[0]));
-    if (const QString name = ModeName(shown.notes); !name.isEmpty()) {
-        text += QStringLiteral(" : ") + name;
-    }
+    if (!shown.name.empty()) text += tr(", mode %1").arg(QString::fromStdString(shown.name));
+    text += tr(" sur %1").arg(QString::fromStdString(FrenchName(shown.notes[0])));
+    if (const QString name = ModeName(shown.notes); !name.isEmpty()) text += tr(" : ") + name;
     return text;
 }
 
@@ -606,7 +604,7 @@ std::optional<std::string> ModeView::saveImage(const QString& path) const {
     const QByteArray bytes =
         path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ? svgBytes(&error) : pngBytes();
     if (bytes.isEmpty())
-        return error.isEmpty() ? std::string("L'image n'a pas pu être faite.")
+        return error.isEmpty() ? tr("L'image n'a pas pu être faite.").toStdString()
                                : error.toStdString();
     return ReplaceFileWith(
         target, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
@@ -618,10 +616,9 @@ QString ModeView::imageName() const {
 }
 
 void ModeView::askSaveImage() {
-    const QList<FileFormat> formats = {{QStringLiteral("Image PNG"), {QStringLiteral("png")}},
-                                       {QStringLiteral("Image SVG"), {QStringLiteral("svg")}}};
-    const auto choice =
-        AskFileToSave(this, QStringLiteral("Enregistrer l'image"), imageName(), formats);
+    const QList<FileFormat> formats = {{tr("Image PNG"), {QStringLiteral("png")}},
+                                       {tr("Image SVG"), {QStringLiteral("svg")}}};
+    const auto choice = AskFileToSave(this, tr("Enregistrer l'image"), imageName(), formats);
     if (!choice) return;
     QString path = choice->path;
     // A name with another suffix gets the chosen format's, so the bytes match the name.

@@ -73,7 +73,7 @@ ModeViewSubject ModeViewControl::SubjectOfSummary(const QString& boxText,
     if (const auto match = family.match(boxText); match.hasMatch()) {
         subject.heading = match.captured(1) + QStringLiteral(" n° ") + match.captured(2);
     } else {
-        subject.heading = QStringLiteral("Gamme");
+        subject.heading = tr("Gamme");
     }
     if (const auto match = modeName.match(boxText); match.hasMatch()) {
         mode.name = match.captured(1).toStdString();

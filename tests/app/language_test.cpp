@@ -3,14 +3,20 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "main_window/gammes_window.h"
 #include "main_window/help_windows.h"
+#include "report_list/report_list.h"
 #include "selection/calculator_state.h"
 #include "shared/language.h"
+#include "shared/menu_entries.h"
+#include "widgets/edit_box.h"
+#include "window_clicks.h"
 
 using armilo::Language;
 using armilo::ui::LanguageChoice;
@@ -21,6 +27,7 @@ class LanguageTest : public QObject {
   private slots:
     void choiceIsKeptForTheNextStart();
     void englishWindowShowsEnglish();
+    void englishMenusShowEnglish();
 };
 
 void LanguageTest::choiceIsKeptForTheNextStart() {
@@ -60,6 +67,55 @@ void LanguageTest::englishWindowShowsEnglish() {
     QCOMPARE(window.findChild<QLabel*>("L1n")->text(), QString("One"));
     QCOMPARE(window.findChild<QLabel*>("Label1")->text(),
              QString("dorvela offers you this scale calculator"));
+}
+
+// A summary box's and a table row's context menus, as a right click opens them: every entry,
+// ours and the toolkit's own, in English.
+void LanguageTest::englishMenusShowEnglish() {
+    QVERIFY(armilo::ui::InstallTranslations(*qApp, Language::kEnglish));
+    armilo::CalculatorState state;
+    TGammes window(state);
+    window.show();
+    using armilo::ui_test::Find;
+    armilo::ui_test::Press(Find<QPushButton>(window, "Baffiche"));
+    auto& list = Find<armilo::ui::ReportList>(window, "ListView1");
+    for (int family = 1; family <= 7 && list.rowCount() == 0; ++family)
+        armilo::ui_test::Press(Find<QPushButton>(window, QStringLiteral("Bdiaton%1").arg(family)));
+    QVERIFY(list.rowCount() > 0);
+
+    QStringList french;
+    for (const armilo::menus::MenuEntry& entry : armilo::menus::MenuEntries())
+        if (!entry.label.empty()) french << QString::fromUtf8(entry.label.data());
+    const auto check = [&french](const QMenu* menu, const QString& expected) {
+        QVERIFY(menu != nullptr);
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator()) texts << action->text();
+        QVERIFY2(texts.contains(expected), qPrintable(texts.join(" | ")));
+        for (const QString& text : texts) {
+            QVERIFY2(!french.contains(text), qPrintable("French entry: " + text));
+            // Qt's own entries: « Annu&ler », « &Copier »… under a French toolkit catalogue.
+            QVERIFY2(!text.contains(QStringLiteral("Copier")) && !text.contains("Coller"),
+                     qPrintable("French entry: " + text));
+        }
+    };
+
+    auto& box = Find<armilo::ui::EditBox>(window, "Edit1");
+    bool shown = false;
+    QTimer::singleShot(0, &box, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        check(menu, QStringLiteral("Listen to the Scale"));
+        shown = true;
+        if (menu != nullptr) menu->close();
+    });
+    const QPoint at(5, 5);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, box.mapToGlobal(at));
+    QApplication::sendEvent(&box, &event);
+    QVERIFY(shown);
+
+    QMenu* menu = list.showContextMenu(1, list.mapToGlobal(QPoint(10, 10)));
+    check(menu, QStringLiteral("Chords of This Mode"));
+    if (menu != nullptr) menu->close();
 }
 
 int main(int argc, char* argv[]) {

@@ -1260,6 +1260,10 @@ The same calculation as text: armilo-cli --help
         <source> et </source>
         <translation> and </translation>
     </message>
+    <message>
+        <source>Clavier</source>
+        <translation>Keyboard</translation>
+    </message>
 </context>
 <context>
     <name>armilo::ui::ReportList</name>

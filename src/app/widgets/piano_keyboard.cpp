@@ -168,7 +168,7 @@ PianoKeyboard::PianoKeyboard(QWidget* parent) : QWidget(parent) {
     }();
     (void)installed;
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Clavier"));
+    setAccessibleName(tr("Clavier"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 

@@ -26,9 +26,9 @@ std::string TuningNames() {
 // kHighestOpenPitch as a note, "G7".
 std::string HighestOpenString() {
     const auto natural =
-        std::find(kNaturalSemitones.begin(), kNaturalSemitones.end(), kHighestOpenPitch % 12);
+        std::find(kLetterSemitones.begin(), kLetterSemitones.end(), kHighestOpenPitch % 12);
     return PlacedNoteText(
-        {{static_cast<int>(natural - kNaturalSemitones.begin()), 0}, kHighestOpenPitch / 12 - 1});
+        {{static_cast<int>(natural - kLetterSemitones.begin()), 0}, kHighestOpenPitch / 12 - 1});
 }
 
 std::string TuningMessage(const TuningReading& reading, std::string_view typed) {

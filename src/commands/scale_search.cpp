@@ -41,11 +41,6 @@ struct Masks {
     std::uint16_t pitches = 0;  // bit k for pitch class k
 };
 
-constexpr int PitchClassOf(SpelledNote note) {
-    const int semitones = kNaturalSemitones[static_cast<std::size_t>(note.letter)] + note.signs;
-    return ((semitones % 12) + 12) % 12;
-}
-
 constexpr std::size_t kPlacements = kCatalogue.size() * 49;
 
 struct Space {
@@ -67,7 +62,7 @@ constexpr Space kSpace = [] {
                     // The catalogue keeps every count within -5..+5, so every note has a bit.
                     if (const int bit = SpellingBit(note); bit >= 0) masks.spelled.add(bit);
                     masks.pitches =
-                        static_cast<std::uint16_t>(masks.pitches | (1u << PitchClassOf(note)));
+                        static_cast<std::uint16_t>(masks.pitches | (1u << PitchClass(note)));
                 }
             }
         }

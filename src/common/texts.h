@@ -1,5 +1,5 @@
 // What both halves of the core share: the seven families and degrees, seven-text arrays, the
-// natural letters, their semitones and the counting round them, and how a message quotes a name.
+// natural letters (common/letters.h), a UTF-8 text's width, and how a message quotes a name.
 #pragma once
 
 #include <array>
@@ -7,25 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "common/letters.h"
+
 namespace armilo {
 
 inline constexpr int kFamilyCount = 7;  // tonice .. sensive
 inline constexpr int kDegreeCount = 7;  // degrees and modes of a seven-note scale
 
 using Texts7 = std::array<std::string, 7>;
-
-inline constexpr std::string_view LetterOrder = "CDEFGAB";  // natural letters from C
-
-// Semitones of each natural letter above C, in LetterOrder; the major scale on C is these.
-inline constexpr std::array<int, 7> kLetterSemitones = {0, 2, 4, 5, 7, 9, 11};
-
-// `n` counted round the seven letters (or degrees): 0..6 for any n, below zero too.
-constexpr int Wrap7(int n) { return ((n % 7) + 7) % 7; }
-
-// Semitones above C of the natural letter at `letter` in LetterOrder, counted round the seven.
-constexpr int LetterSemitones(int letter) {
-    return kLetterSemitones[static_cast<std::size_t>(Wrap7(letter))];
-}
 
 // Character at 1-based position `position` as a one-character text, or the empty text when the
 // text is shorter: no read ever goes past a text's end.

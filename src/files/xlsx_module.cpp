@@ -5,18 +5,13 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "common/texts.h"
 #include "files/report_file.h"
 #include "files/system_error.h"
 #include "files/xlsx_module.h"
 
 namespace armilo {
 namespace {
-
-// Characters, not bytes, of UTF-8 `text`: a column's width is counted in characters.
-std::size_t CharacterCount(std::string_view text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
 
 std::string XlsxReason(lxw_error code) {
     if (code == LXW_ERROR_CREATING_XLSX_FILE || code == LXW_ERROR_CREATING_TMPFILE ||

@@ -94,12 +94,6 @@ TuningReading ReadTuning(std::string_view text) {
     return reading;
 }
 
-std::string BareNoteText(SpelledNote note) {
-    std::string text = NoteText(note);
-    if (text.starts_with(' ')) text.erase(0, 1);
-    return text;
-}
-
 std::string PlacedNoteText(PlacedNote placed) {
     return BareNoteText(placed.note) + std::to_string(placed.octave);
 }

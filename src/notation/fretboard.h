@@ -56,8 +56,6 @@ TuningReading ReadTuning(std::string_view text);
 
 // The table's sign text of the note without a natural's blank, then its octave: "E2", "-B1".
 std::string PlacedNoteText(PlacedNote placed);
-// The table's sign text without a natural's blank: "E", "-B", "xF".
-std::string BareNoteText(SpelledNote note);
 
 inline constexpr int kNoDegree = -1;
 

@@ -64,15 +64,19 @@ constexpr std::optional<SpelledNote> ParseNoteText(std::string_view text) {
     return SpelledNote{static_cast<int>(letter), *signs};
 }
 
-// Semitones of each natural letter above C, in LetterOrder.
-inline constexpr std::array<int, 7> kNaturalSemitones = {0, 2, 4, 5, 7, 9, 11};
-
 // The note's pitch class, 0 for C .. 11 for B, whatever the signs: B with a sharp is 0. A letter
 // outside 0..6 counts as C.
 constexpr int PitchClass(SpelledNote note) {
     if (note.letter < 0 || note.letter > 6) return 0;
-    const int semitones = kNaturalSemitones[static_cast<std::size_t>(note.letter)] + note.signs;
+    const int semitones = LetterSemitones(note.letter) + note.signs;
     return ((semitones % 12) + 12) % 12;
+}
+
+// The table's sign text without a natural's blank: "E", "-B", "xF".
+inline std::string BareNoteText(SpelledNote note) {
+    std::string text = NoteText(note);
+    if (text.starts_with(' ')) text.erase(0, 1);
+    return text;
 }
 
 // A spelled note in an octave of scientific pitch notation (C4 is middle C). The octave goes with
@@ -87,8 +91,7 @@ struct PlacedNote {
 // unchecked, so it may fall outside 0..127. A letter outside 0..6 counts as C.
 constexpr int PitchNumber(PlacedNote placed) {
     const int letter = placed.note.letter < 0 || placed.note.letter > 6 ? 0 : placed.note.letter;
-    return 12 * (placed.octave + 1) + kNaturalSemitones[static_cast<std::size_t>(letter)] +
-           placed.note.signs;
+    return 12 * (placed.octave + 1) + LetterSemitones(letter) + placed.note.signs;
 }
 
 // How a mode is heard, drawn and written: its seven notes going up from `firstOctave`, the octave

@@ -6,25 +6,19 @@
 namespace armilo {
 namespace {
 
-// Semitones of each natural letter above C, in LetterOrder.
-constexpr std::array<int, 7> kNaturalSemitones = {0, 2, 4, 5, 7, 9, 11};
-
 // Semitones above C0: the pitch a placed note sounds, whatever its spelling.
 int Semitones(const PlacedNote& placed) {
-    return 12 * placed.octave + kNaturalSemitones[static_cast<std::size_t>(placed.note.letter)] +
-           placed.note.signs;
+    return 12 * placed.octave + LetterSemitones(placed.note.letter) + placed.note.signs;
 }
 
 // The same pitch on `letter`, with its signs within -5..+6 and the octave that goes with them.
 PlacedNote OnLetter(const PlacedNote& placed, int letter) {
     const int pitch = Semitones(placed);
-    const int natural = kNaturalSemitones[static_cast<std::size_t>(letter)];
+    const int natural = LetterSemitones(letter);
     int signs = ((pitch - natural) % 12 + 12) % 12;
     if (signs > 6) signs -= 12;
     return {{letter, signs}, (pitch - natural - signs) / 12};
 }
-
-int Wrapped(int letter) { return ((letter % 7) + 7) % 7; }
 
 bool Readable(const PlacedNote& placed) { return std::abs(placed.note.signs) <= kReadableSigns; }
 
@@ -33,7 +27,7 @@ std::optional<std::array<PlacedNote, 8>> Shifted(const std::array<PlacedNote, 8>
                                                  int shift) {
     std::array<PlacedNote, 8> moved{};
     for (std::size_t i = 0; i < exact.size(); ++i) {
-        moved[i] = OnLetter(exact[i], Wrapped(exact[i].note.letter + shift));
+        moved[i] = OnLetter(exact[i], Wrap7(exact[i].note.letter + shift));
         if (!Readable(moved[i])) return std::nullopt;
     }
     return moved;
@@ -53,7 +47,7 @@ PlacedNote Plainest(const PlacedNote& placed) {
     PlacedNote best = placed;
     for (const int step : {1, 2, 3}) {
         for (const int side : {lean, -lean}) {
-            const PlacedNote candidate = OnLetter(placed, Wrapped(letter + side * step));
+            const PlacedNote candidate = OnLetter(placed, Wrap7(letter + side * step));
             if (std::abs(candidate.note.signs) < std::abs(best.note.signs)) best = candidate;
         }
     }

@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     const std::string what = argv[1];
     if (what == "load") {
         const auto soundfont = armilo::sound::FindSoundFont();
-        if (soundfont.error) qFatal("%s", soundfont.error->message.c_str());
+        if (soundfont.error) qFatal("no SoundFont at %s", soundfont.path.c_str());
         fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
         const auto start = Clock::now();
         fluid_settings_t* settings = new_fluid_settings();

@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const armilo::NoteList list = armilo::ParseNoteList(text);
     if (list.ok() == list.notes.empty()) __builtin_trap();
     if (!list.ok()) {
-        if (list.error.find(armilo::NoteNotationsHint()) == std::string::npos) __builtin_trap();
+        if (list.problem == armilo::NoteListProblem::UnreadableNote && list.word.empty())
+            __builtin_trap();
         return 0;
     }
     if (list.notes.size() > armilo::kMaxQueryNotes) __builtin_trap();

@@ -696,6 +696,206 @@ The same calculation as text: armilo-cli --help
         <source>la gamme de cette famille a été choisie après le dernier « 4: Afficher les gammes »</source>
         <translation>this family&apos;s scale was chosen after the last “4: Show the scales”</translation>
     </message>
+    <message>
+        <source>c&apos;est un dossier, pas un fichier</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>le fichier a un autre lien physique ; le remplacer l&apos;en séparerait, il reste tel quel</source>
+        <translation>the file has another hard link; replacing it would split it from it, so it stays as it is</translation>
+    </message>
+    <message>
+        <source>le fichier a %1 autres liens physiques ; le remplacer l&apos;en séparerait, il reste tel quel</source>
+        <translation>the file has %1 other hard links; replacing it would split it from them, so it stays as it is</translation>
+    </message>
+    <message>
+        <source>le dossier « %1 » n&apos;existe pas</source>
+        <translation>the folder “%1” does not exist</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un dossier</source>
+        <translation>“%1” is not a folder</translation>
+    </message>
+    <message>
+        <source>le dossier « %1 » n&apos;est pas accessible en écriture</source>
+        <translation>the folder “%1” may not be written</translation>
+    </message>
+    <message>
+        <source>aucun programme ne lit ce tube nommé (FIFO) ; rien n&apos;y est écrit</source>
+        <translation>no program reads this named pipe (FIFO); nothing is written to it</translation>
+    </message>
+    <message>
+        <source>le classeur n&apos;a pas pu être créé</source>
+        <translation>the workbook could not be created</translation>
+    </message>
+    <message>
+        <source>le classeur n&apos;a pas pu être écrit</source>
+        <translation>the workbook could not be written</translation>
+    </message>
+    <message>
+        <source>le classeur n&apos;a pas pu être écrit (erreur libxlsxwriter n° %1)</source>
+        <translation>the workbook could not be written (libxlsxwriter error %1)</translation>
+    </message>
+    <message>
+        <source>le module des classeurs n&apos;a pas pu être chargé (%1), réinstallez le paquet armilo</source>
+        <translation>the workbook module could not be loaded (%1); reinstall the armilo package</translation>
+    </message>
+    <message>
+        <source>FluidSynth n&apos;a pas pu écrire le fichier</source>
+        <translation>FluidSynth could not write the file</translation>
+    </message>
+    <message>
+        <source>plus de place sur le périphérique</source>
+        <translation>no space left on the device</translation>
+    </message>
+    <message>
+        <source>quota de disque dépassé</source>
+        <translation>disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>fichier trop gros</source>
+        <translation>file too large</translation>
+    </message>
+    <message>
+        <source>permission refusée</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>opération non permise</source>
+        <translation>operation not permitted</translation>
+    </message>
+    <message>
+        <source>système de fichiers en lecture seule</source>
+        <translation>read-only file system</translation>
+    </message>
+    <message>
+        <source>erreur d&apos;entrée-sortie</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>fichier ou dossier introuvable</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>un élément du chemin n&apos;est pas un dossier</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>nom de fichier trop long</source>
+        <translation>file name too long</translation>
+    </message>
+    <message>
+        <source>trop de liens symboliques</source>
+        <translation>too many symbolic links</translation>
+    </message>
+    <message>
+        <source>le fichier existe déjà</source>
+        <translation>the file already exists</translation>
+    </message>
+    <message>
+        <source>périphérique ou ressource occupé</source>
+        <translation>device or resource busy</translation>
+    </message>
+    <message>
+        <source>fichier programme occupé</source>
+        <translation>program file busy</translation>
+    </message>
+    <message>
+        <source>tube rompu : le lecteur est parti</source>
+        <translation>broken pipe: the reader has gone</translation>
+    </message>
+    <message>
+        <source>aucun périphérique ni lecteur à cette adresse</source>
+        <translation>no device or reader at this address</translation>
+    </message>
+    <message>
+        <source>périphérique introuvable</source>
+        <translation>no such device</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>argument invalide</source>
+        <translation>invalid argument</translation>
+    </message>
+    <message>
+        <source>lien entre deux systèmes de fichiers impossible</source>
+        <translation>no link across two file systems</translation>
+    </message>
+    <message>
+        <source>ressource momentanément indisponible</source>
+        <translation>resource temporarily unavailable</translation>
+    </message>
+    <message>
+        <source>appel système interrompu</source>
+        <translation>interrupted system call</translation>
+    </message>
+    <message>
+        <source>connexion refusée</source>
+        <translation>connection refused</translation>
+    </message>
+    <message>
+        <source>délai d&apos;attente dépassé</source>
+        <translation>timed out</translation>
+    </message>
+    <message>
+        <source>erreur système n° %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;écrire : le nom de fichier est vide</source>
+        <translation>cannot write: the file name is empty</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;écrire « %1 » : %2</source>
+        <translation>cannot write “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Aucune SoundFont General MIDI n&apos;est installée (cherchée en %1). Installez le paquet Debian %2, ou nommez une SoundFont dans ARMILO_SOUNDFONT.</source>
+        <translation>No General MIDI SoundFont is installed (looked for at %1). Install the Debian package %2, or name a SoundFont in ARMILO_SOUNDFONT.</translation>
+    </message>
+    <message>
+        <source>La SoundFont « %1 » que nomme ARMILO_SOUNDFONT est introuvable ou illisible. Corrigez ARMILO_SOUNDFONT, ou retirez-la pour prendre celle du paquet Debian %2.</source>
+        <translation>The SoundFont “%1” that ARMILO_SOUNDFONT names is missing or unreadable. Correct ARMILO_SOUNDFONT, or unset it to take the one of the Debian package %2.</translation>
+    </message>
+    <message>
+        <source>FluidSynth n&apos;a pas pu charger la SoundFont « %1 »%2. Réinstallez le paquet Debian %3, ou donnez une autre SoundFont dans ARMILO_SOUNDFONT.</source>
+        <translation>FluidSynth could not load the SoundFont “%1”%2. Reinstall the Debian package %3, or give another SoundFont in ARMILO_SOUNDFONT.</translation>
+    </message>
+    <message>
+        <source>Le synthétiseur FluidSynth n&apos;a pas pu être chargé (%1). Installez le paquet Debian %2.</source>
+        <translation>The FluidSynth synthesiser could not be loaded (%1). Install the Debian package %2.</translation>
+    </message>
+    <message>
+        <source>Aucune sortie audio n&apos;a pu être ouverte%1. Installez et démarrez un serveur de son : le paquet Debian pulseaudio (ou pipewire-pulse).</source>
+        <translation>No audio output could be opened%1. Install and start a sound server: the Debian package pulseaudio (or pipewire-pulse).</translation>
+    </message>
+    <message>
+        <source>FluidSynth n&apos;a pas pu écrire%1</source>
+        <translation>FluidSynth could not write%1</translation>
+    </message>
+    <message>
+        <source>une note s&apos;écrit avec les signes du tableau (« -E », « xF », « E »), en lettre majuscule suivie de # ou b (« Eb », « F## ») ou en nom français (« mib », « fa## », « ré »), jusqu&apos;à cinq signes</source>
+        <translation>a note is written with the table&apos;s signs (“-E”, “xF”, “E”), as a capital letter followed by # or b (“Eb”, “F##”) or as a French name (“mib”, “fa##”, “ré”), up to five signs</translation>
+    </message>
+    <message>
+        <source>note illisible « %1 » ; %2</source>
+        <translation>unreadable note “%1”; %2</translation>
+    </message>
+    <message>
+        <source>aucune note ; %1</source>
+        <translation>no note; %1</translation>
+    </message>
+    <message>
+        <source>plus de sept notes (%1) ; %2</source>
+        <translation>more than seven notes (%1); %2</translation>
+    </message>
 </context>
 <context>
     <name>armilo::ui::ChordsControl</name>

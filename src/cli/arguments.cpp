@@ -255,7 +255,7 @@ std::optional<Action> ValueAction(const OptionEntry& entry, std::string_view val
         case ValueKind::Notes: {
             NoteList list = ParseNoteList(value);
             if (list.ok()) return Action{kind, -1, -1, std::move(list.notes), std::string(value)};
-            errors.push_back(std::string(entry.name) + " : " + Printable(list.error));
+            errors.push_back(std::string(entry.name) + " : " + NoteListText(list));
             return std::nullopt;
         }
         case ValueKind::Name: {
@@ -521,7 +521,7 @@ ParseResult ParseArguments(std::span<const std::string> args) {
 void AddRefusal(const TargetRefusal& refusal, std::vector<std::string>& errors,
                 std::vector<std::string>& refused) {
     (refusal.kind == TargetRefusal::Kind::NotWritable ? refused : errors)
-        .push_back(refusal.message);
+        .push_back(FileErrorText(refusal.error));
 }
 
 }  // namespace armilo::cli

@@ -42,7 +42,7 @@ std::string TuningMessage(const TuningReading& reading, std::string_view typed) 
                         {word, TuningNames(),
                          QuotedFor("E2") + ", " + QuotedFor("-B1") + ", " + QuotedFor("mib2") +
                              ", " + QuotedFor("ré3"),
-                         Say(NoteNotationsHint()), Octaves()});
+                         NoteNotationsHint(), Octaves()});
         case TuningProblem::NoOctave:
             return Fill(Say("--fretboard : la note %1 n'a pas d'octave (%2) ; %3"),
                         {word, QuotedFor(Printable(reading.word) + "2"), Octaves()});

@@ -117,7 +117,7 @@ std::string HelpPage() {
     page += Paragraph(Say("FAMILLE : {families}, ou {familynumbers}."));
     page += Paragraph(Say("NOTES : une à sept notes, séparées par des blancs ou des virgules (« D "
                           "-E F » entre guillemets) ; ") +
-                      Say(NoteNotationsHint()) + ".");
+                      NoteNotationsHint() + ".");
     page += Paragraph(
         Fill(Say("ACCORDAGE : %1 ; ou les notes des cordes à vide avec leur octave, dans l'ordre "
                  "voulu (« D2 A2 D3 G3 A3 D4 », « ré2 la2 ré3 sol3 la3 ré4 »), jusqu'à douze ; "

@@ -64,9 +64,9 @@ int RunScoreOptions(const Request& request, const ScoreBlock& block, std::ostrea
                         {QuotedFor(Printable(target.path))})
                 << '\n';
             status = 3;
-        } else if (auto message =
+        } else if (auto error =
                        ReplaceFileWith(target.path, target.write(blocks, request.spelling))) {
-            err << "armilo-cli: " << *message << '\n';
+            err << "armilo-cli: " << FileErrorText(*error) << '\n';
             status = 3;
         }
     }

@@ -53,19 +53,21 @@ int WriteSound(const Request& request, const std::vector<sound::TimedNote>& note
                std::ostream& err) {
     if (!AnySound(request)) return 0;
     int status = 0;
-    const auto report = [&](const std::optional<std::string>& message) {
-        if (!message) return;
-        err << "armilo-cli: " << *message << '\n';
+    const auto report = [&](const std::string& message) {
+        err << "armilo-cli: " << message << '\n';
         status = kSoundFailed;
     };
-    if (!request.midiPath.empty())
-        report(ReplaceFileWith(request.midiPath, sound::MidiFileBytes(notes), FifoWait::ForReader));
+    if (!request.midiPath.empty()) {
+        if (auto error =
+                ReplaceFileWith(request.midiPath, sound::MidiFileBytes(notes), FifoWait::ForReader))
+            report(FileErrorText(*error));
+    }
     if (!request.wavPath.empty()) {
         if (auto error = sound::RenderWavFile(notes, request.wavPath, FifoWait::ForReader))
-            report(error->message);
+            report(SoundErrorText(*error));
     }
     if (request.play) {
-        if (auto error = sound::PlayAndWait(notes)) report(error->message);
+        if (auto error = sound::PlayAndWait(notes)) report(SoundErrorText(*error));
     }
     return status;
 }

@@ -1,5 +1,7 @@
 #include "wording.h"
 
+#include <cerrno>
+
 #include "arguments.h"
 
 namespace armilo::cli {
@@ -96,6 +98,175 @@ std::string ReasonText(EmptyTableReason reason) {
             return Say(
                 "la gamme de cette famille a été choisie après le dernier « 4: Afficher les "
                 "gammes »");
+    }
+    return {};
+}
+
+std::string SystemErrorText(int error) {
+    switch (error) {
+        case ENOSPC:
+            return Say("plus de place sur le périphérique");
+        case EDQUOT:
+            return Say("quota de disque dépassé");
+        case EFBIG:
+            return Say("fichier trop gros");
+        case EACCES:
+            return Say("permission refusée");
+        case EPERM:
+            return Say("opération non permise");
+        case EROFS:
+            return Say("système de fichiers en lecture seule");
+        case EIO:
+            return Say("erreur d'entrée-sortie");
+        case ENOENT:
+            return Say("fichier ou dossier introuvable");
+        case ENOTDIR:
+            return Say("un élément du chemin n'est pas un dossier");
+        case EISDIR:
+            return Say("c'est un dossier, pas un fichier");
+        case ENAMETOOLONG:
+            return Say("nom de fichier trop long");
+        case ELOOP:
+            return Say("trop de liens symboliques");
+        case EEXIST:
+            return Say("le fichier existe déjà");
+        case EBUSY:
+            return Say("périphérique ou ressource occupé");
+        case ETXTBSY:
+            return Say("fichier programme occupé");
+        case EPIPE:
+            return Say("tube rompu : le lecteur est parti");
+        case ENXIO:
+            return Say("aucun périphérique ni lecteur à cette adresse");
+        case ENODEV:
+            return Say("périphérique introuvable");
+        case EMFILE:
+        case ENFILE:
+            return Say("trop de fichiers ouverts");
+        case ENOMEM:
+            return Say("mémoire insuffisante");
+        case EINVAL:
+            return Say("argument invalide");
+        case EXDEV:
+            return Say("lien entre deux systèmes de fichiers impossible");
+        case EAGAIN:
+            return Say("ressource momentanément indisponible");
+        case EINTR:
+            return Say("appel système interrompu");
+        case ECONNREFUSED:
+            return Say("connexion refusée");
+        case ETIMEDOUT:
+            return Say("délai d'attente dépassé");
+        default:
+            return Fill(Say("erreur système n° %1"), {std::to_string(error)});
+    }
+}
+
+namespace {
+
+std::string FileReason(const FileError& error) {
+    switch (error.kind) {
+        case FileErrorKind::EmptyName:
+            break;
+        case FileErrorKind::IsAFolder:
+            return Say("c'est un dossier, pas un fichier");
+        case FileErrorKind::OtherHardLinks:
+            return error.links == 1
+                       ? Say("le fichier a un autre lien physique ; le remplacer l'en séparerait, "
+                             "il reste tel quel")
+                       : Fill(Say("le fichier a %1 autres liens physiques ; le remplacer l'en "
+                                  "séparerait, il reste tel quel"),
+                              {std::to_string(error.links)});
+        case FileErrorKind::MissingFolder:
+            return Fill(Say("le dossier « %1 » n'existe pas"), {error.folder});
+        case FileErrorKind::NotAFolder:
+            return Fill(Say("« %1 » n'est pas un dossier"), {error.folder});
+        case FileErrorKind::FolderNotWritable:
+            return Fill(Say("le dossier « %1 » n'est pas accessible en écriture"), {error.folder});
+        case FileErrorKind::NoFifoReader:
+            return Say("aucun programme ne lit ce tube nommé (FIFO) ; rien n'y est écrit");
+        case FileErrorKind::System:
+            return SystemErrorText(error.error);
+        case FileErrorKind::WorkbookNotCreated:
+            return Say("le classeur n'a pas pu être créé");
+        case FileErrorKind::WorkbookNotWritten:
+            if (error.error == 0) return Say("le classeur n'a pas pu être écrit");
+            return Fill(Say("le classeur n'a pas pu être écrit (erreur libxlsxwriter n° %1)"),
+                        {std::to_string(error.error)});
+        case FileErrorKind::WorkbookModuleAbsent:
+            return Fill(Say("le module des classeurs n'a pas pu être chargé (%1), réinstallez le "
+                            "paquet armilo"),
+                        {error.detail});
+        case FileErrorKind::SynthWriteFailed:
+            return error.detail.empty() ? Say("FluidSynth n'a pas pu écrire le fichier")
+                                        : error.detail;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string FileErrorText(const FileError& error) {
+    if (error.kind == FileErrorKind::EmptyName)
+        return Say("impossible d'écrire : le nom de fichier est vide");
+    return Fill(Say("impossible d'écrire « %1 » : %2"), {error.path, FileReason(error)});
+}
+
+std::string SoundErrorText(const sound::SoundError& error) {
+    // What the synthesiser or the sound server said, in brackets, when it said something.
+    const std::string because = error.detail.empty() ? "" : " (" + error.detail + ")";
+    switch (error.kind) {
+        case sound::SoundError::Kind::NoSoundFontInstalled:
+            return Fill(Say("Aucune SoundFont General MIDI n'est installée (cherchée en %1). "
+                            "Installez le paquet Debian %2, ou nommez une SoundFont dans "
+                            "ARMILO_SOUNDFONT."),
+                        {error.soundfont, sound::kSoundFontPackage});
+        case sound::SoundError::Kind::ChosenSoundFontUnreadable:
+            return Fill(Say("La SoundFont « %1 » que nomme ARMILO_SOUNDFONT est introuvable ou "
+                            "illisible. Corrigez ARMILO_SOUNDFONT, ou retirez-la pour prendre "
+                            "celle du paquet Debian %2."),
+                        {error.soundfont, sound::kSoundFontPackage});
+        case sound::SoundError::Kind::SoundFontNotLoaded:
+            return Fill(Say("FluidSynth n'a pas pu charger la SoundFont « %1 »%2. Réinstallez le "
+                            "paquet Debian %3, ou donnez une autre SoundFont dans "
+                            "ARMILO_SOUNDFONT."),
+                        {error.soundfont, because, sound::kSoundFontPackage});
+        case sound::SoundError::Kind::NoSynthesiser:
+            return Fill(Say("Le synthétiseur FluidSynth n'a pas pu être chargé (%1). Installez le "
+                            "paquet Debian %2."),
+                        {error.detail, sound::kSynthPackage});
+        case sound::SoundError::Kind::NoAudioOutput:
+            return Fill(Say("Aucune sortie audio n'a pu être ouverte%1. Installez et démarrez un "
+                            "serveur de son : le paquet Debian pulseaudio (ou pipewire-pulse)."),
+                        {because});
+        case sound::SoundError::Kind::WriteFailed:
+            return Fill(Say("FluidSynth n'a pas pu écrire%1"), {because});
+        case sound::SoundError::Kind::FileNotWritten:
+            if (error.file) return FileErrorText(*error.file);
+            break;
+    }
+    return Fill(Say("FluidSynth n'a pas pu écrire%1"), {because});
+}
+
+std::string NoteNotationsHint() {
+    return Say(
+        "une note s'écrit avec les signes du tableau (« -E », « xF », « E »), en lettre "
+        "majuscule suivie de # ou b (« Eb », « F## ») ou en nom français (« mib », "
+        "« fa## », « ré »), jusqu'à cinq signes");
+}
+
+std::string NoteListText(const NoteList& list) {
+    switch (list.problem) {
+        case NoteListProblem::None:
+            break;
+        case NoteListProblem::UnreadableNote:
+            return Fill(Say("note illisible « %1 » ; %2"),
+                        {Printable(list.word), NoteNotationsHint()});
+        case NoteListProblem::NoNote:
+            return Fill(Say("aucune note ; %1"), {NoteNotationsHint()});
+        case NoteListProblem::TooManyNotes:
+            return Fill(Say("plus de sept notes (%1) ; %2"),
+                        {std::to_string(list.count), NoteNotationsHint()});
     }
     return {};
 }

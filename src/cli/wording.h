@@ -11,6 +11,9 @@
 #include "commands/empty_table_reason.h"
 #include "common/core_error.h"
 #include "common/language.h"
+#include "files/whole_file.h"
+#include "notation/note_input.h"
+#include "sound/synth/player.h"
 
 namespace armilo::cli {
 
@@ -37,6 +40,16 @@ std::string_view OptionHelp(const OptionEntry& option);
 // entière correcte », « aucun « 4: Afficher les gammes » n'a eu lieu avant », and so on.
 std::string ErrorText(const CoreError& error);
 std::string ReasonText(EmptyTableReason reason);
+// « impossible d'écrire « modes.mid » : plus de place sur le périphérique », and so on; the
+// system's error numbers in words.
+std::string FileErrorText(const FileError& error);
+std::string SystemErrorText(int error);
+// The three ways to write a note, as the messages and the help give them; a refused list of
+// notes: « note illisible « H » ; une note s'écrit … ».
+std::string NoteNotationsHint();
+std::string NoteListText(const NoteList& list);
+// « Aucune SoundFont General MIDI n'est installée … », naming the package that brings it.
+std::string SoundErrorText(const sound::SoundError& error);
 
 // The English table, for the check that it covers every text and every option.
 struct EnglishText {

@@ -128,6 +128,71 @@ constexpr EnglishText kTexts[] = {
     {"Code de sortie", "Exit status"},
     {"Exemples", "Examples"},
     {"%1 :\n", "%1:\n"},
+    {"impossible d'écrire : le nom de fichier est vide", "cannot write: the file name is empty"},
+    {"impossible d'écrire « %1 » : %2", "cannot write “%1”: %2"},
+    {"c'est un dossier, pas un fichier", "it is a folder, not a file"},
+    {"le fichier a un autre lien physique ; le remplacer l'en séparerait, il reste tel quel",
+     "the file has another hard link; replacing it would split it from it, so it stays as it is"},
+    {"le fichier a %1 autres liens physiques ; le remplacer l'en séparerait, il reste tel quel",
+     "the file has %1 other hard links; replacing it would split it from them, so it stays as it "
+     "is"},
+    {"le dossier « %1 » n'existe pas", "the folder “%1” does not exist"},
+    {"« %1 » n'est pas un dossier", "“%1” is not a folder"},
+    {"le dossier « %1 » n'est pas accessible en écriture", "the folder “%1” may not be written"},
+    {"aucun programme ne lit ce tube nommé (FIFO) ; rien n'y est écrit",
+     "no program reads this named pipe (FIFO); nothing is written to it"},
+    {"le classeur n'a pas pu être créé", "the workbook could not be created"},
+    {"le classeur n'a pas pu être écrit", "the workbook could not be written"},
+    {"le classeur n'a pas pu être écrit (erreur libxlsxwriter n° %1)",
+     "the workbook could not be written (libxlsxwriter error %1)"},
+    {"le module des classeurs n'a pas pu être chargé (%1), réinstallez le paquet armilo",
+     "the workbook module could not be loaded (%1); reinstall the armilo package"},
+    {"FluidSynth n'a pas pu écrire le fichier", "FluidSynth could not write the file"},
+    {"plus de place sur le périphérique", "no space left on the device"},
+    {"quota de disque dépassé", "disk quota exceeded"},
+    {"fichier trop gros", "file too large"},
+    {"permission refusée", "permission denied"},
+    {"opération non permise", "operation not permitted"},
+    {"système de fichiers en lecture seule", "read-only file system"},
+    {"erreur d'entrée-sortie", "input/output error"},
+    {"fichier ou dossier introuvable", "no such file or folder"},
+    {"un élément du chemin n'est pas un dossier", "a part of the path is not a folder"},
+    {"nom de fichier trop long", "file name too long"},
+    {"trop de liens symboliques", "too many symbolic links"},
+    {"le fichier existe déjà", "the file already exists"},
+    {"périphérique ou ressource occupé", "device or resource busy"},
+    {"fichier programme occupé", "program file busy"},
+    {"tube rompu : le lecteur est parti", "broken pipe: the reader has gone"},
+    {"aucun périphérique ni lecteur à cette adresse", "no device or reader at this address"},
+    {"périphérique introuvable", "no such device"},
+    {"trop de fichiers ouverts", "too many open files"},
+    {"mémoire insuffisante", "out of memory"},
+    {"argument invalide", "invalid argument"},
+    {"lien entre deux systèmes de fichiers impossible", "no link across two file systems"},
+    {"ressource momentanément indisponible", "resource temporarily unavailable"},
+    {"appel système interrompu", "interrupted system call"},
+    {"connexion refusée", "connection refused"},
+    {"délai d'attente dépassé", "timed out"},
+    {"erreur système n° %1", "system error %1"},
+    {"Aucune SoundFont General MIDI n'est installée (cherchée en %1). Installez le paquet Debian "
+     "%2, ou nommez une SoundFont dans ARMILO_SOUNDFONT.",
+     "No General MIDI SoundFont is installed (looked for at %1). Install the Debian package %2, "
+     "or name a SoundFont in ARMILO_SOUNDFONT."},
+    {"La SoundFont « %1 » que nomme ARMILO_SOUNDFONT est introuvable ou illisible. Corrigez "
+     "ARMILO_SOUNDFONT, ou retirez-la pour prendre celle du paquet Debian %2.",
+     "The SoundFont “%1” that ARMILO_SOUNDFONT names is missing or unreadable. Correct "
+     "ARMILO_SOUNDFONT, or unset it to take the one of the Debian package %2."},
+    {"FluidSynth n'a pas pu charger la SoundFont « %1 »%2. Réinstallez le paquet Debian %3, ou "
+     "donnez une autre SoundFont dans ARMILO_SOUNDFONT.",
+     "FluidSynth could not load the SoundFont “%1”%2. Reinstall the Debian package %3, or give "
+     "another SoundFont in ARMILO_SOUNDFONT."},
+    {"Le synthétiseur FluidSynth n'a pas pu être chargé (%1). Installez le paquet Debian %2.",
+     "The FluidSynth synthesiser could not be loaded (%1). Install the Debian package %2."},
+    {"Aucune sortie audio n'a pu être ouverte%1. Installez et démarrez un serveur de son : le "
+     "paquet Debian pulseaudio (ou pipewire-pulse).",
+     "No audio output could be opened%1. Install and start a sound server: the Debian package "
+     "pulseaudio (or pipewire-pulse)."},
+    {"FluidSynth n'a pas pu écrire%1", "FluidSynth could not write%1"},
     {"Sans --summary, --show, --table, --list, --find, --find-sound, --find-name ni --exercise, "
      "un --show est fait à la fin.",
      "Without --summary, --show, --table, --list, --find, --find-sound, --find-name or "
@@ -310,6 +375,9 @@ constexpr EnglishText kTexts[] = {
      "no scale of this family was chosen at the last “4: Show the scales”"},
     {"la gamme de cette famille a été choisie après le dernier « 4: Afficher les gammes »",
      "this family's scale was chosen after the last “4: Show the scales”"},
+    {"note illisible « %1 » ; %2", "unreadable note “%1”; %2"},
+    {"aucune note ; %1", "no note; %1"},
+    {"plus de sept notes (%1) ; %2", "more than seven notes (%1); %2"},
 };
 
 }  // namespace

@@ -1,16 +1,10 @@
 #include "common/conversion_error.h"
 
 namespace armilo {
-namespace {
 
-std::string ConversionMessage(std::string_view text) {
-    return "'" + std::string(text) + "' n'est pas une valeur entière correcte";
-}
-
-}  // namespace
-
+// The kind's name only, as PositionError's: the faces word the error from error().
 ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error(ConversionMessage(text)), text_(text) {}
+    : std::runtime_error("NotAWholeNumber"), text_(text) {}
 
 void ThrowConversionError(std::string_view text) { throw ConversionError(text); }
 

@@ -1,6 +1,5 @@
 // The error a click reports when a text that should hold a number does not. Its what() is the
-// stored program's message, kept for what reads it as a std::exception; the faces word it from
-// error() as they word every core error.
+// kind's name; the faces word it from error() as they word every core error.
 #pragma once
 
 #include <stdexcept>

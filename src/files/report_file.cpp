@@ -8,7 +8,6 @@
 
 #include "common/own_module.h"
 #include "common/texts.h"
-#include "files/system_error.h"
 #include "files/whole_file.h"
 #include "files/xlsx_module.h"
 
@@ -16,11 +15,11 @@ namespace armilo {
 namespace {
 
 bool WriteText(const std::string& temporary, ReportTextFormat format, const ReportRowSource& source,
-               std::string& error) {
+               FileError& error) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(temporary.c_str(), "wb"),
                                                          &std::fclose);
     if (!file) {
-        error = FrenchSystemError(errno);
+        error = SystemFailure(errno);
         return false;
     }
     bool failed = false;
@@ -40,12 +39,12 @@ bool WriteText(const std::string& temporary, ReportTextFormat format, const Repo
         failed = true;
         failure = errno;
     }
-    if (failed) error = FrenchSystemError(failure != 0 ? failure : EIO);
+    if (failed) error = SystemFailure(failure != 0 ? failure : EIO);
     return !failed;
 }
 
 // The workbook writer, opened on the first XLSX save and kept.
-bool WriteXlsx(const std::string& temporary, const ReportRowSource& source, std::string& error) {
+bool WriteXlsx(const std::string& temporary, const ReportRowSource& source, FileError& error) {
     struct Opened {
         const XlsxModuleApi* api = nullptr;
         std::string error;
@@ -68,8 +67,8 @@ bool WriteXlsx(const std::string& temporary, const ReportRowSource& source, std:
         return opened;
     }();
     if (module.api == nullptr) {
-        error = "le module des classeurs n'a pas pu être chargé (" + module.error +
-                "), réinstallez le paquet armilo";
+        error = Failure(FileErrorKind::WorkbookModuleAbsent);
+        error.detail = module.error;
         return false;
     }
     return module.api->write(temporary, source, error);
@@ -86,9 +85,9 @@ ReportFileKind ReportFileKindOf(std::string_view path) {
     return ReportFileKind::Csv;
 }
 
-std::optional<std::string> SaveReport(const std::string& path, ReportFileKind kind,
-                                      const ReportRowSource& source) {
-    return ReplaceFile(path, [&](const std::string& temporary, std::string& error) {
+std::optional<FileError> SaveReport(const std::string& path, ReportFileKind kind,
+                                    const ReportRowSource& source) {
+    return ReplaceFile(path, [&](const std::string& temporary, FileError& error) {
         switch (kind) {
             case ReportFileKind::Xlsx:
                 return WriteXlsx(temporary, source, error);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "files/report_text.h"
+#include "files/whole_file.h"
 
 namespace armilo {
 
@@ -18,11 +19,11 @@ enum class ReportFileKind { Csv, Tsv, Xlsx };
 ReportFileKind ReportFileKindOf(std::string_view path);
 
 // Every row of `source` after the column captions, in `kind`, replacing `path` whole or not at
-// all; on failure the French reason. A workbook's cells are all text cells, its header row bold
+// all; on failure the reason. A workbook's cells are all text cells, its header row bold
 // and its columns as wide as their longest text; rows beyond what one sheet holds go on to a
 // next sheet under the same header.
-std::optional<std::string> SaveReport(const std::string& path, ReportFileKind kind,
-                                      const ReportRowSource& source);
+std::optional<FileError> SaveReport(const std::string& path, ReportFileKind kind,
+                                    const ReportRowSource& source);
 
 // Rows of data one sheet holds under its header row.
 inline constexpr std::size_t kRowsPerSheet = 1048575;

@@ -12,16 +12,22 @@
 #include <ctime>
 #include <filesystem>
 
-#include "common/texts.h"
-#include "system_error.h"
-
 namespace armilo {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string CannotWrite(const std::string& path, const std::string& reason) {
-    return "impossible d'écrire " + Quoted(path) + " : " + reason;
+FileError CannotWrite(const std::string& path, FileErrorKind kind, std::string folder = {}) {
+    FileError error = Failure(kind);
+    error.path = path;
+    error.folder = std::move(folder);
+    return error;
+}
+
+FileError SystemError(const std::string& path, int error) {
+    FileError failure = SystemFailure(error);
+    failure.path = path;
+    return failure;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -60,11 +66,9 @@ struct Target {
     gid_t group = 0;
 };
 
-TargetRefusal BadName(std::string message) {
-    return {TargetRefusal::Kind::BadName, std::move(message)};
-}
-TargetRefusal NotWritable(std::string message) {
-    return {TargetRefusal::Kind::NotWritable, std::move(message)};
+TargetRefusal BadName(FileError error) { return {TargetRefusal::Kind::BadName, std::move(error)}; }
+TargetRefusal NotWritable(FileError error) {
+    return {TargetRefusal::Kind::NotWritable, std::move(error)};
 }
 
 // Whether this process may write `path`, as the kernel decides it for its effective ids (root
@@ -74,26 +78,21 @@ bool MayWrite(const std::string& path) {
 }
 
 std::optional<TargetRefusal> Examine(const std::string& path, Target& target) {
-    if (path.empty()) return BadName("impossible d'écrire : le nom de fichier est vide");
-    if (!FollowLinks(path, target.path))
-        return BadName(CannotWrite(path, FrenchSystemError(errno)));
+    if (path.empty()) return BadName(CannotWrite(path, FileErrorKind::EmptyName));
+    if (!FollowLinks(path, target.path)) return BadName(SystemError(path, errno));
     struct stat info {};
     if (stat(target.path.c_str(), &info) == 0) {
-        if (S_ISDIR(info.st_mode))
-            return BadName(CannotWrite(path, "c'est un dossier, pas un fichier"));
-        if (!MayWrite(target.path)) return NotWritable(CannotWrite(path, FrenchSystemError(errno)));
+        if (S_ISDIR(info.st_mode)) return BadName(CannotWrite(path, FileErrorKind::IsAFolder));
+        if (!MayWrite(target.path)) return NotWritable(SystemError(path, errno));
         if (!S_ISREG(info.st_mode)) {
             target.special = true;
             target.fifo = S_ISFIFO(info.st_mode);
             return std::nullopt;
         }
         if (info.st_nlink > 1) {
-            const nlink_t others = info.st_nlink - 1;
-            return NotWritable(CannotWrite(
-                path, (others == 1
-                           ? std::string("le fichier a un autre lien physique")
-                           : "le fichier a " + std::to_string(others) + " autres liens physiques") +
-                          " ; le remplacer l'en séparerait, il reste tel quel"));
+            FileError error = CannotWrite(path, FileErrorKind::OtherHardLinks);
+            error.links = static_cast<long>(info.st_nlink - 1);
+            return NotWritable(std::move(error));
         }
         target.existing = true;
         target.mode = info.st_mode & 07777;
@@ -103,14 +102,13 @@ std::optional<TargetRefusal> Examine(const std::string& path, Target& target) {
     const std::string folder = FolderOf(target.path);
     if (stat(folder.c_str(), &info) != 0) {
         if (errno == ENOENT)
-            return BadName(CannotWrite(path, "le dossier " + Quoted(folder) + " n'existe pas"));
-        return BadName(CannotWrite(path, FrenchSystemError(errno)));
+            return BadName(CannotWrite(path, FileErrorKind::MissingFolder, folder));
+        return BadName(SystemError(path, errno));
     }
     if (!S_ISDIR(info.st_mode))
-        return BadName(CannotWrite(path, Quoted(folder) + " n'est pas un dossier"));
+        return BadName(CannotWrite(path, FileErrorKind::NotAFolder, folder));
     if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
-        return NotWritable(CannotWrite(
-            path, "le dossier " + Quoted(folder) + " n'est pas accessible en écriture"));
+        return NotWritable(CannotWrite(path, FileErrorKind::FolderNotWritable, folder));
     return std::nullopt;
 }
 
@@ -187,17 +185,15 @@ bool SyncFile(const std::string& path) {
 // Opens `target`, a device or a FIFO, to write into it as it stands. A FIFO nobody reads is
 // either waited on or refused at once; either way, once open, the writes block as usual.
 int OpenInPlace(const std::string& shown, const Target& target, FifoWait wait,
-                std::string& failure) {
+                std::optional<FileError>& failure) {
     const int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC | (wait == FifoWait::Never ? O_NONBLOCK : 0);
     int fd = -1;
     do {
         fd = open(target.path.c_str(), flags);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        failure = CannotWrite(shown, target.fifo && errno == ENXIO
-                                         ? std::string("aucun programme ne lit ce tube nommé "
-                                                       "(FIFO) ; rien n'y est écrit")
-                                         : FrenchSystemError(errno));
+        failure = target.fifo && errno == ENXIO ? CannotWrite(shown, FileErrorKind::NoFifoReader)
+                                                : SystemError(shown, errno);
         return -1;
     }
     if ((flags & O_NONBLOCK) != 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -205,15 +201,15 @@ int OpenInPlace(const std::string& shown, const Target& target, FifoWait wait,
 }
 
 // Fills the open descriptor `fd` and closes it; the message when either fails.
-std::optional<std::string> FillAndClose(const std::string& shown, int fd,
-                                        const std::function<bool(int fd)>& fill) {
+std::optional<FileError> FillAndClose(const std::string& shown, int fd,
+                                      const std::function<bool(int fd)>& fill) {
     bool written = fill(fd);
     int error = errno;
     if (close(fd) != 0 && written) {
         written = false;
         error = errno;
     }
-    if (!written) return CannotWrite(shown, FrenchSystemError(error));
+    if (!written) return SystemError(shown, error);
     return std::nullopt;
 }
 
@@ -252,12 +248,12 @@ bool CopyInto(const std::string& from, int fd) {
     return copied;
 }
 
-std::optional<std::string> Replace(const std::string& shown, const Target& target,
-                                   const FileWriter& write, FifoWait wait) {
+std::optional<FileError> Replace(const std::string& shown, const Target& target,
+                                 const FileWriter& write, FifoWait wait) {
     // A device or a FIFO is opened first, so that nobody reading a FIFO is known before any work.
     int out = -1;
     if (target.special) {
-        std::string failure;
+        std::optional<FileError> failure;
         out = OpenInPlace(shown, target, wait, failure);
         if (out < 0) return failure;
     }
@@ -272,21 +268,22 @@ std::optional<std::string> Replace(const std::string& shown, const Target& targe
     const mode_t mode = target.existing ? (target.mode & 0666) : 0666;
     const int fd = CreateUnique(folder, name.filename(), mode, temporary);
     if (fd < 0) {
-        const std::string failure = CannotWrite(shown, FrenchSystemError(errno));
+        FileError failure = SystemError(shown, errno);
         if (out >= 0) close(out);
         return failure;
     }
     close(fd);
-    std::string error;
-    std::optional<std::string> failure;
+    FileError error;
+    std::optional<FileError> failure;
     if (!write(temporary, error)) {
-        failure = CannotWrite(shown, error);
+        error.path = shown;
+        failure = std::move(error);
         if (out >= 0) close(out);
     } else if (target.special) {
         failure = FillAndClose(shown, out, [&](int into) { return CopyInto(temporary, into); });
     } else if (!KeepModeAndOwner(temporary, target) || !SyncFile(temporary) ||
                std::rename(temporary.c_str(), target.path.c_str()) != 0) {
-        failure = CannotWrite(shown, FrenchSystemError(errno));
+        failure = SystemError(shown, errno);
     }
     if (failure || target.special) unlink(temporary.c_str());
     return failure;
@@ -299,31 +296,31 @@ std::optional<TargetRefusal> CheckTarget(const std::string& path) {
     return Examine(path, target);
 }
 
-std::optional<std::string> TargetProblem(const std::string& path) {
-    if (auto refusal = CheckTarget(path)) return refusal->message;
+std::optional<FileError> TargetProblem(const std::string& path) {
+    if (auto refusal = CheckTarget(path)) return std::move(refusal->error);
     return std::nullopt;
 }
 
-std::optional<std::string> ReplaceFile(const std::string& path, const FileWriter& write,
-                                       FifoWait wait) {
+std::optional<FileError> ReplaceFile(const std::string& path, const FileWriter& write,
+                                     FifoWait wait) {
     Target target;
-    if (auto refusal = Examine(path, target)) return refusal->message;
+    if (auto refusal = Examine(path, target)) return std::move(refusal->error);
     return Replace(path, target, write, wait);
 }
 
-std::optional<std::string> ReplaceFileWith(const std::string& path, std::string_view bytes,
-                                           FifoWait wait) {
+std::optional<FileError> ReplaceFileWith(const std::string& path, std::string_view bytes,
+                                         FifoWait wait) {
     Target target;
-    if (auto refusal = Examine(path, target)) return refusal->message;
+    if (auto refusal = Examine(path, target)) return std::move(refusal->error);
     if (target.special) {
-        std::string failure;
+        std::optional<FileError> failure;
         const int fd = OpenInPlace(path, target, wait, failure);
         if (fd < 0) return failure;
         return FillAndClose(path, fd, [bytes](int into) { return WriteAll(into, bytes); });
     }
     return Replace(
         path, target,
-        [bytes](const std::string& temporary, std::string& error) {
+        [bytes](const std::string& temporary, FileError& error) {
             const int fd = open(temporary.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
             bool written = fd >= 0 && WriteAll(fd, bytes);
             int code = errno;
@@ -331,7 +328,7 @@ std::optional<std::string> ReplaceFileWith(const std::string& path, std::string_
                 written = false;
                 code = errno;
             }
-            if (!written) error = FrenchSystemError(code);
+            if (!written) error = SystemFailure(code);
             return written;
         },
         wait);

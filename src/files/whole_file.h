@@ -14,6 +14,43 @@
 
 namespace armilo {
 
+// Why a file was not written: a kind and what it concerns. The faces word it (the window:
+// app/shared/wording.h; armilo-cli: cli/wording.h).
+enum class FileErrorKind {
+    EmptyName,             // no name was given
+    IsAFolder,             // `path` names a folder
+    OtherHardLinks,        // `path` has `links` other hard links
+    MissingFolder,         // `folder`, where `path` would go, does not exist
+    NotAFolder,            // `folder` is no folder
+    FolderNotWritable,     // `folder` may not be written
+    NoFifoReader,          // `path` is a FIFO nobody reads
+    System,                // the system said `error` (an errno)
+    WorkbookNotCreated,    // the workbook library could not start the file
+    WorkbookNotWritten,    // nor finish it; `error` is its error number when it gave one
+    WorkbookModuleAbsent,  // the workbook module did not load: `detail`, the loader's words
+    SynthWriteFailed,      // FluidSynth did not write the file: `detail`, its words if any
+};
+
+struct FileError {
+    FileErrorKind kind = FileErrorKind::System;
+    std::string path;    // the file as it was named
+    std::string folder;  // MissingFolder, NotAFolder, FolderNotWritable
+    int error = 0;       // System: errno; WorkbookNotWritten: the library's number, or 0
+    long links = 0;      // OtherHardLinks
+    std::string detail;  // WorkbookModuleAbsent, SynthWriteFailed
+    bool operator==(const FileError&) const = default;
+};
+
+// A writer's failure of `kind` (with the number it concerns, if any); its path comes later.
+inline FileError Failure(FileErrorKind kind, int error = 0) {
+    FileError failure;
+    failure.kind = kind;
+    failure.error = error;
+    return failure;
+}
+// A writer's failure named by the system's errno alone.
+inline FileError SystemFailure(int error) { return Failure(FileErrorKind::System, error); }
+
 // What a write to a FIFO does when nobody reads it: fail at once with a message (the window,
 // which must never hang on a target), or wait for a reader as a shell redirection does.
 enum class FifoWait { Never, ForReader };
@@ -23,24 +60,24 @@ enum class FifoWait { Never, ForReader };
 struct TargetRefusal {
     enum class Kind { BadName, NotWritable };
     Kind kind;
-    std::string message;  // French, naming the path and the reason
+    FileError error;
 };
 std::optional<TargetRefusal> CheckTarget(const std::string& path);
 
-// The message of CheckTarget's refusal, or nothing when `path` can be written.
-std::optional<std::string> TargetProblem(const std::string& path);
+// The error of CheckTarget's refusal, or nothing when `path` can be written.
+std::optional<FileError> TargetProblem(const std::string& path);
 
 // Calls `write` with the name of a new empty file, named like `path` (same suffix, so writers
 // that pick a format from the name do the right thing); when it returns true, the file is
 // flushed and renamed to `path`, or copied into it when `path` is a device or a FIFO. On any
-// failure the new file is removed and the message (French, naming the file and the reason) is
-// returned.
-using FileWriter = std::function<bool(const std::string& temporaryPath, std::string& error)>;
-std::optional<std::string> ReplaceFile(const std::string& path, const FileWriter& write,
-                                       FifoWait wait = FifoWait::Never);
+// failure the new file is removed and the error, its path `path`, is returned; a writer that
+// returns false says why in `failure` (its path is filled in).
+using FileWriter = std::function<bool(const std::string& temporaryPath, FileError& failure)>;
+std::optional<FileError> ReplaceFile(const std::string& path, const FileWriter& write,
+                                     FifoWait wait = FifoWait::Never);
 
 // The same, for bytes already in memory.
-std::optional<std::string> ReplaceFileWith(const std::string& path, std::string_view bytes,
-                                           FifoWait wait = FifoWait::Never);
+std::optional<FileError> ReplaceFileWith(const std::string& path, std::string_view bytes,
+                                         FifoWait wait = FifoWait::Never);
 
 }  // namespace armilo

@@ -7,23 +7,22 @@
 
 #include "common/texts.h"
 #include "files/report_file.h"
-#include "files/system_error.h"
+#include "files/whole_file.h"
 #include "files/xlsx_module.h"
 
 namespace armilo {
 namespace {
 
-std::string XlsxReason(lxw_error code) {
+FileError XlsxReason(lxw_error code) {
     if (code == LXW_ERROR_CREATING_XLSX_FILE || code == LXW_ERROR_CREATING_TMPFILE ||
         code == LXW_ERROR_ZIP_FILE_OPERATION)
-        return errno != 0 ? FrenchSystemError(errno) : "le classeur n'a pas pu être écrit";
-    if (code == LXW_ERROR_MEMORY_MALLOC_FAILED) return "mémoire insuffisante";
+        return errno != 0 ? SystemFailure(errno) : Failure(FileErrorKind::WorkbookNotWritten);
+    if (code == LXW_ERROR_MEMORY_MALLOC_FAILED) return SystemFailure(ENOMEM);
     // libxlsxwriter names its errors in English: its number tells a developer enough.
-    return "le classeur n'a pas pu être écrit (erreur libxlsxwriter n° " +
-           std::to_string(static_cast<int>(code)) + ")";
+    return Failure(FileErrorKind::WorkbookNotWritten, static_cast<int>(code));
 }
 
-bool WriteXlsx(const std::string& temporary, const ReportRowSource& source, std::string& error) {
+bool WriteXlsx(const std::string& temporary, const ReportRowSource& source, FileError& error) {
     // Column widths first, from every text, so the rows can then go out one at a time.
     std::array<std::size_t, ReportColumns.size()> widths{};
     for (std::size_t c = 0; c < widths.size(); ++c)
@@ -42,7 +41,7 @@ bool WriteXlsx(const std::string& temporary, const ReportRowSource& source, std:
     options.tmpdir = folder.empty() ? nullptr : const_cast<char*>(folder.c_str());
     lxw_workbook* book = workbook_new_opt(temporary.c_str(), &options);
     if (book == nullptr) {
-        error = "le classeur n'a pas pu être créé";
+        error = Failure(FileErrorKind::WorkbookNotCreated);
         return false;
     }
     // Text format « @ » on every cell, so that an edited cell stays text too.

@@ -6,17 +6,18 @@
 #include <string>
 
 #include "files/report_text.h"
+#include "files/whole_file.h"
 
 namespace armilo {
 
 struct XlsxModuleApi {
     int version;  // kXlsxModuleVersion: a module from another build is refused
     // Every row of `source` under the column captions, as a workbook at `path`; false with the
-    // French reason in `error`.
-    bool (*write)(const std::string& path, const ReportRowSource& source, std::string& error);
+    // reason in `error`.
+    bool (*write)(const std::string& path, const ReportRowSource& source, FileError& error);
 };
 
-inline constexpr int kXlsxModuleVersion = 1;
+inline constexpr int kXlsxModuleVersion = 2;
 inline constexpr const char* kXlsxModuleEntry = "armilo_xlsx_module";
 
 }  // namespace armilo

@@ -102,12 +102,6 @@ std::optional<SpelledNote> ParseNoteInput(std::string_view text) {
     return FrenchNameWithSigns(text);
 }
 
-std::string_view NoteNotationsHint() {
-    return "une note s'écrit avec les signes du tableau (« -E », « xF », « E »), en lettre "
-           "majuscule suivie de # ou b (« Eb », « F## ») ou en nom français (« mib », « fa## », "
-           "« ré »), jusqu'à cinq signes";
-}
-
 NoteList ParseNoteList(std::string_view text) {
     NoteList list;
     std::size_t count = 0;
@@ -126,18 +120,17 @@ NoteList ParseNoteList(std::string_view text) {
         if (const auto note = ParseNoteInput(word)) {
             list.notes.push_back(*note);
         } else {
-            list.error = "note illisible « " + std::string(word) + " » ; ";
+            list.problem = NoteListProblem::UnreadableNote;
+            list.word = std::string(word);
         }
     }
     if (count == 0) {
-        list.error = "aucune note ; ";
+        list.problem = NoteListProblem::NoNote;
     } else if (count > kMaxQueryNotes) {
-        list.error = "plus de sept notes (" + std::to_string(count) + ") ; ";
+        list.problem = NoteListProblem::TooManyNotes;
+        list.count = count;
     }
-    if (!list.ok()) {
-        list.error += NoteNotationsHint();
-        list.notes.clear();
-    }
+    if (!list.ok()) list.notes.clear();
     return list;
 }
 

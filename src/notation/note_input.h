@@ -18,17 +18,19 @@ inline constexpr std::size_t kMaxQueryNotes = 7;
 // One note in one of the notations; nothing when it is none of them or has more than five signs.
 std::optional<SpelledNote> ParseNoteInput(std::string_view text);
 
+// Why a list of notes was refused; the faces word it, with the three notations.
+enum class NoteListProblem { None, UnreadableNote, NoNote, TooManyNotes };
+
 struct NoteList {
-    std::vector<SpelledNote> notes;  // in the order typed, repeats kept
-    std::string error;               // French, empty when every note was read
-    bool ok() const { return error.empty(); }
+    std::vector<SpelledNote> notes;  // in the order typed, repeats kept; empty when refused
+    NoteListProblem problem = NoteListProblem::None;
+    std::string word;       // UnreadableNote: the first unreadable note, as typed
+    std::size_t count = 0;  // TooManyNotes: how many notes were typed
+    bool ok() const { return problem == NoteListProblem::None; }
 };
 
-// One to seven notes separated by blanks or commas. The message of a refusal names the first
-// unreadable note (or says the list is empty or too long) and shows the three notations.
+// One to seven notes separated by blanks or commas. A refusal names the first unreadable note,
+// or says the list is empty or too long.
 NoteList ParseNoteList(std::string_view text);
-
-// The three ways to write a note, as the messages and the help give them.
-std::string_view NoteNotationsHint();
 
 }  // namespace armilo

@@ -366,7 +366,7 @@ void ModeViewTest::imagesAreWrittenWholeAtTwiceTheScreensResolution() {
     QVERIFY(QDir().mkdir(taken));
     const auto error = view.saveImage(taken);
     QVERIFY(error.has_value());
-    QVERIFY2(QString::fromStdString(*error).contains(QStringLiteral("taken.png")), error->c_str());
+    QVERIFY2(error->contains(QStringLiteral("taken.png")), qPrintable(*error));
     QVERIFY(QFileInfo(taken).isDir());
 }
 

@@ -2,8 +2,10 @@
 // passes through Say(), and --help under English lists every option with no French left.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 
@@ -65,6 +67,107 @@ TEST(EnglishTable, HelpListsEveryOptionInEnglish) {
     for (const char* french : {"«", " :", " ; ", " les ", " des ", " une ", " est ", " pas "})
         EXPECT_EQ(help.out.find(french), std::string::npos) << "French left: " << french;
     EXPECT_NE(help.out.find("Usage: armilo-cli"), std::string::npos);
+}
+
+// The core hands over a file's or a sound's error as a kind; these are the words the CLI has
+// always said for each, and English ones that carry the same values.
+TEST(ErrorWording, FileAndSoundErrorsKeepTheirFrenchAndHaveEnglish) {
+    using armilo::FileError;
+    using armilo::FileErrorKind;
+    using armilo::sound::SoundError;
+    const auto file = [](FileErrorKind kind, int error = 0, long links = 0,
+                         std::string detail = {}) {
+        FileError made = armilo::Failure(kind, error);
+        made.path = "d/m.mid";
+        made.folder = "d";
+        made.links = links;
+        made.detail = std::move(detail);
+        return made;
+    };
+    const auto sound = [](SoundError::Kind kind, std::string soundfont, std::string detail) {
+        SoundError made;
+        made.kind = kind;
+        made.soundfont = std::move(soundfont);
+        made.detail = std::move(detail);
+        return made;
+    };
+    const struct {
+        std::function<std::string()> say;
+        std::string french;
+        std::string english;
+    } kCases[] = {
+        {[&] { return armilo::cli::FileErrorText(file(FileErrorKind::EmptyName)); },
+         "impossible d'écrire : le nom de fichier est vide",
+         "cannot write: the file name is empty"},
+        {[&] { return armilo::cli::FileErrorText(file(FileErrorKind::System, ENOSPC)); },
+         "impossible d'écrire « d/m.mid » : plus de place sur le périphérique",
+         "cannot write “d/m.mid”: no space left on the device"},
+        {[&] { return armilo::cli::FileErrorText(file(FileErrorKind::System, 99999)); },
+         "impossible d'écrire « d/m.mid » : erreur système n° 99999",
+         "cannot write “d/m.mid”: system error 99999"},
+        {[&] { return armilo::cli::FileErrorText(file(FileErrorKind::IsAFolder)); },
+         "impossible d'écrire « d/m.mid » : c'est un dossier, pas un fichier",
+         "cannot write “d/m.mid”: it is a folder, not a file"},
+        {[&] { return armilo::cli::FileErrorText(file(FileErrorKind::OtherHardLinks, 0, 1)); },
+         "impossible d'écrire « d/m.mid » : le fichier a un autre lien physique ; le remplacer "
+         "l'en séparerait, il reste tel quel",
+         "cannot write “d/m.mid”: the file has another hard link; replacing it would split it "
+         "from it, so it stays as it is"},
+        {[&] { return armilo::cli::FileErrorText(file(FileErrorKind::OtherHardLinks, 0, 3)); },
+         "impossible d'écrire « d/m.mid » : le fichier a 3 autres liens physiques ; le remplacer "
+         "l'en séparerait, il reste tel quel",
+         "cannot write “d/m.mid”: the file has 3 other hard links; replacing it would split it "
+         "from them, so it stays as it is"},
+        {[&] { return armilo::cli::FileErrorText(file(FileErrorKind::MissingFolder)); },
+         "impossible d'écrire « d/m.mid » : le dossier « d » n'existe pas",
+         "cannot write “d/m.mid”: the folder “d” does not exist"},
+        {[&] { return armilo::cli::FileErrorText(file(FileErrorKind::NotAFolder)); },
+         "impossible d'écrire « d/m.mid » : « d » n'est pas un dossier",
+         "cannot write “d/m.mid”: “d” is not a folder"},
+        {[&] { return armilo::cli::FileErrorText(file(FileErrorKind::FolderNotWritable)); },
+         "impossible d'écrire « d/m.mid » : le dossier « d » n'est pas accessible en écriture",
+         "cannot write “d/m.mid”: the folder “d” may not be written"},
+        {[&] { return armilo::cli::FileErrorText(file(FileErrorKind::NoFifoReader)); },
+         "impossible d'écrire « d/m.mid » : aucun programme ne lit ce tube nommé (FIFO) ; rien "
+         "n'y est écrit",
+         "cannot write “d/m.mid”: no program reads this named pipe (FIFO); nothing is written to "
+         "it"},
+        {[&] {
+             return armilo::cli::FileErrorText(
+                 file(FileErrorKind::SynthWriteFailed, 0, 0, "disque"));
+         },
+         "impossible d'écrire « d/m.mid » : disque", "cannot write “d/m.mid”: disque"},
+        {[&] {
+             return armilo::cli::SoundErrorText(
+                 sound(SoundError::Kind::NoSoundFontInstalled, "/s.sf2", ""));
+         },
+         "Aucune SoundFont General MIDI n'est installée (cherchée en /s.sf2). Installez le "
+         "paquet Debian timgm6mb-soundfont, ou nommez une SoundFont dans ARMILO_SOUNDFONT.",
+         "No General MIDI SoundFont is installed (looked for at /s.sf2). Install the Debian "
+         "package timgm6mb-soundfont, or name a SoundFont in ARMILO_SOUNDFONT."},
+        {[&] {
+             return armilo::cli::SoundErrorText(
+                 sound(SoundError::Kind::SoundFontNotLoaded, "/s.sf2", ""));
+         },
+         "FluidSynth n'a pas pu charger la SoundFont « /s.sf2 ». Réinstallez le paquet Debian "
+         "timgm6mb-soundfont, ou donnez une autre SoundFont dans ARMILO_SOUNDFONT.",
+         "FluidSynth could not load the SoundFont “/s.sf2”. Reinstall the Debian package "
+         "timgm6mb-soundfont, or give another SoundFont in ARMILO_SOUNDFONT."},
+        {[&] {
+             return armilo::cli::SoundErrorText(
+                 sound(SoundError::Kind::NoAudioOutput, "", "PulseAudio"));
+         },
+         "Aucune sortie audio n'a pu être ouverte (PulseAudio). Installez et démarrez un serveur "
+         "de son : le paquet Debian pulseaudio (ou pipewire-pulse).",
+         "No audio output could be opened (PulseAudio). Install and start a sound server: the "
+         "Debian package pulseaudio (or pipewire-pulse)."},
+    };
+    for (const auto& row : kCases) {
+        EXPECT_EQ(row.say(), row.french);
+        armilo::cli::SetLanguage(armilo::Language::kEnglish);
+        EXPECT_EQ(row.say(), row.english);
+        armilo::cli::SetLanguage(armilo::Language::kFrench);
+    }
 }
 
 }  // namespace

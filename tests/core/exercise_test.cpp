@@ -20,7 +20,7 @@ namespace {
 
 std::vector<SpelledNote> Notes(std::string_view text) {
     const NoteList list = ParseNoteList(text);
-    EXPECT_TRUE(list.ok()) << text << ": " << list.error;
+    EXPECT_TRUE(list.ok()) << text << ": " << list.word;
     return list.notes;
 }
 

@@ -33,8 +33,8 @@ TEST(FormodeTexts, RefusesADegreeThatIsNoDigit) {
             ADD_FAILURE() << label << " was accepted";
         } catch (const ConversionError& e) {
             EXPECT_EQ(e.text(), culprit) << label;
-            EXPECT_EQ(std::string(e.what()),
-                      "'" + std::string(culprit) + "' n'est pas une valeur entière correcte");
+            EXPECT_EQ(e.error().kind, armilo::ErrorKind::NotAWholeNumber) << label;
+            EXPECT_EQ(e.error().text, culprit) << label;
         }
     }
 }
@@ -106,7 +106,8 @@ TEST(ModeTable, CancelledScaleRaisesTheConversionErrorBeforeAnyRow) {
         c.table(1);
         FAIL() << "no error";
     } catch (const ConversionError& e) {
-        EXPECT_STREQ(e.what(), "'l' n'est pas une valeur entière correcte");
+        EXPECT_EQ(e.error().kind, armilo::ErrorKind::NotAWholeNumber);
+        EXPECT_EQ(e.error().text, "l");
     }
     EXPECT_EQ(c.state().ChosenMode, 5);
     EXPECT_EQ(c.state().FamilyCursor, 1);

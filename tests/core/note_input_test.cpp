@@ -62,31 +62,35 @@ TEST(NoteInput, RefusesWhatNoNotationReads) {
 
 TEST(NoteInput, ListsSplitAtBlanksAndCommas) {
     const NoteList list = ParseNoteList("  C,E,, -E\tmib  C ");
-    ASSERT_TRUE(list.ok()) << list.error;
+    ASSERT_TRUE(list.ok()) << list.word;
     EXPECT_EQ(list.notes, (std::vector<SpelledNote>{C, E, {2, -1}, {2, -1}, C}));
     // Seven notes are the most, repeats included.
     EXPECT_TRUE(ParseNoteList("C D E F G A B").ok());
 }
 
-TEST(NoteInput, RefusalsNameTheFaultAndTheNotations) {
+TEST(NoteInput, RefusalsNameTheFault) {
     const struct {
-        std::string_view text, start;
+        std::string_view text;
+        NoteListProblem problem;
+        std::string_view word;
+        std::size_t count;
     } table[] = {
-        {"C H G", "note illisible « H » ; "},
-        {"C eb Y", "note illisible « eb » ; "},  // the first bad note only
-        {"", "aucune note ; "},
-        {" , ", "aucune note ; "},
-        {"C D E F G A B C", "plus de sept notes (8) ; "},
-        {"C D E F G A B Z", "plus de sept notes (8) ; "},
+        {"C H G", NoteListProblem::UnreadableNote, "H", 0},
+        {"C eb Y", NoteListProblem::UnreadableNote, "eb", 0},  // the first bad note only
+        {"", NoteListProblem::NoNote, "", 0},
+        {" , ", NoteListProblem::NoNote, "", 0},
+        {"C D E F G A B C", NoteListProblem::TooManyNotes, "", 8},
+        {"C D E F G A B Z", NoteListProblem::TooManyNotes, "Z", 8},
     };
     for (const auto& row : table) {
         const NoteList list = ParseNoteList(row.text);
         EXPECT_FALSE(list.ok()) << row.text;
         EXPECT_TRUE(list.notes.empty()) << row.text;
-        EXPECT_EQ(list.error, std::string(row.start) + std::string(NoteNotationsHint()));
-    }
-    for (std::string_view example : {"« -E »", "« Eb »", "« mib »", "cinq signes"}) {
-        EXPECT_NE(NoteNotationsHint().find(example), std::string_view::npos) << example;
+        EXPECT_EQ(list.problem, row.problem) << row.text;
+        if (row.problem == NoteListProblem::UnreadableNote) {
+            EXPECT_EQ(list.word, row.word) << row.text;
+        }
+        EXPECT_EQ(list.count, row.count) << row.text;
     }
 }
 

@@ -126,7 +126,7 @@ TEST(ScaleSearch, HardQueriesAnswerAsTheBruteForce) {
     };
     for (const std::string_view q : queries) {
         const NoteList list = ParseNoteList(q);
-        ASSERT_TRUE(list.ok()) << list.error;
+        ASSERT_TRUE(list.ok()) << list.word;
         for (const MatchBy by : {MatchBy::Spelling, MatchBy::Sound}) {
             const auto found = FindScales(list.notes, by);
             const auto expected = BruteForce(list.notes, by);

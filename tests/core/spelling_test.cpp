@@ -184,7 +184,8 @@ TEST(Spelling, RefusesWhatIsNoPattern) {
         SpellFormula("110x110", 1);
         FAIL();
     } catch (const ConversionError& e) {
-        EXPECT_STREQ(e.what(), "'x' n'est pas une valeur entière correcte");
+        EXPECT_EQ(e.error().kind, armilo::ErrorKind::NotAWholeNumber);
+        EXPECT_EQ(e.error().text, "x");
     }
 }
 

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "files/system_error.h"
+#include <cerrno>
 #include "write_targets.h"
 
 namespace {
@@ -31,32 +31,39 @@ std::string SomeBytes() {
     return bytes;
 }
 
-// The reason the writer gives for a kind, when it gives one.
-std::string ReasonFor(armilo::testing::TargetKind kind) {
+using armilo::FileErrorKind;
+
+// The reason the writer gives for a kind, when it gives one: its kind, and the errno or the
+// count of other links it names.
+struct Reason {
+    FileErrorKind kind;
+    int value = 0;
+};
+std::optional<Reason> ReasonFor(armilo::testing::TargetKind kind) {
     using armilo::testing::TargetKind;
     switch (kind) {
         case TargetKind::FullDevice:
-            return "plus de place sur le périphérique";
+            return Reason{FileErrorKind::System, ENOSPC};
         case TargetKind::FifoNoReader:
-            return "aucun programme ne lit ce tube nommé";
+            return Reason{FileErrorKind::NoFifoReader};
         case TargetKind::Folder:
-            return "c'est un dossier, pas un fichier";
+            return Reason{FileErrorKind::IsAFolder};
         case TargetKind::MissingFolder:
-            return "n'existe pas";
+            return Reason{FileErrorKind::MissingFolder};
         case TargetKind::ReadOnlyFolder:
-            return "n'est pas accessible en écriture";
+            return Reason{FileErrorKind::FolderNotWritable};
         case TargetKind::ReadOnlyFile:
-            return "permission refusée";
+            return Reason{FileErrorKind::System, EACCES};
         case TargetKind::HardLinked:
-            return "le fichier a un autre lien physique ; le remplacer l'en séparerait";
+            return Reason{FileErrorKind::OtherHardLinks, 1};
         case TargetKind::ImmutableFile:
-            return "opération non permise";
+            return Reason{FileErrorKind::System, EPERM};
         case TargetKind::SizeLimit:
-            return "fichier trop gros";
+            return Reason{FileErrorKind::System, EFBIG};
         case TargetKind::EmptyName:
-            return "le nom de fichier est vide";
+            return Reason{FileErrorKind::EmptyName};
         default:
-            return "";
+            return std::nullopt;
     }
 }
 
@@ -78,7 +85,7 @@ struct PrivateTemporaryFolder {
 };
 
 // A writer as a real one is: the bytes through write(2), a failure named by its errno.
-bool WriteBytes(const std::string& path, const std::string& bytes, std::string& why) {
+bool WriteBytes(const std::string& path, const std::string& bytes, armilo::FileError& why) {
     const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     bool written = fd >= 0;
     for (std::size_t done = 0; written && done < bytes.size();) {
@@ -86,7 +93,7 @@ bool WriteBytes(const std::string& path, const std::string& bytes, std::string& 
         written = n > 0;
         if (written) done += static_cast<std::size_t>(n);
     }
-    if (!written) why = armilo::FrenchSystemError(errno);
+    if (!written) why = armilo::SystemFailure(errno);
     if (fd >= 0) close(fd);
     return written;
 }
@@ -105,13 +112,14 @@ TEST(WholeFile, EveryKindOfTargetInBothForms) {
                 continue;
             }
             std::string handed;
-            const auto error =
-                callback ? armilo::ReplaceFile(target.path(),
-                                               [&](const std::string& temporary, std::string& why) {
-                                                   handed = temporary;
-                                                   return WriteBytes(temporary, bytes, why);
-                                               })
-                         : armilo::ReplaceFileWith(target.path(), bytes);
+            const auto error = callback
+                                   ? armilo::ReplaceFile(
+                                         target.path(),
+                                         [&](const std::string& temporary, armilo::FileError& why) {
+                                             handed = temporary;
+                                             return WriteBytes(temporary, bytes, why);
+                                         })
+                                   : armilo::ReplaceFileWith(target.path(), bytes);
             const auto refusal = armilo::CheckTarget(target.path());
             const bool refusedEarly = refusal.has_value();
             switch (target.expected()) {
@@ -124,7 +132,7 @@ TEST(WholeFile, EveryKindOfTargetInBothForms) {
                     ASSERT_TRUE(refusedEarly);
                     EXPECT_EQ(refusal->kind == armilo::TargetRefusal::Kind::NotWritable,
                               target.expected() == WriteOutcome::Denied)
-                        << refusal->message;
+                        << static_cast<int>(refusal->error.kind);
                     EXPECT_TRUE(handed.empty()) << "the writer ran for a refused target";
                     break;
                 case WriteOutcome::Failed:
@@ -133,8 +141,22 @@ TEST(WholeFile, EveryKindOfTargetInBothForms) {
             }
             if (target.expected() != WriteOutcome::Written) {
                 ASSERT_TRUE(error.has_value());
-                EXPECT_NE(error->find("impossible d'écrire"), std::string::npos) << *error;
-                EXPECT_NE(error->find(ReasonFor(kind)), std::string::npos) << *error;
+                EXPECT_EQ(error->path, target.path());
+                if (const auto reason = ReasonFor(kind)) {
+                    EXPECT_EQ(error->kind, reason->kind) << static_cast<int>(error->kind);
+                    if (reason->kind == FileErrorKind::System) {
+                        EXPECT_EQ(error->error, reason->value) << error->error;
+                    }
+                    if (reason->kind == FileErrorKind::OtherHardLinks) {
+                        EXPECT_EQ(error->links, reason->value);
+                    }
+                    // The folder a folder's refusal names is the target's own.
+                    if (reason->kind == FileErrorKind::MissingFolder ||
+                        reason->kind == FileErrorKind::FolderNotWritable) {
+                        EXPECT_EQ(error->folder,
+                                  std::filesystem::path(target.path()).parent_path().string());
+                    }
+                }
             }
             // Writers that pick their format from the name see the target's suffix.
             const std::string suffix = std::filesystem::path(target.path()).extension().string();
@@ -154,13 +176,17 @@ TEST(WholeFile, AFailedWriterLeavesTheEarlierFile) {
     const std::string path = folder.file("modes.mid");
     std::ofstream(path) << "earlier";
     const auto error =
-        armilo::ReplaceFile(path, [](const std::string& temporary, std::string& why) {
+        armilo::ReplaceFile(path, [](const std::string& temporary, armilo::FileError& why) {
             std::ofstream(temporary) << "half";
-            why = "le rendu a échoué";
+            why = armilo::Failure(FileErrorKind::SynthWriteFailed);
+            why.detail = "the render failed";
             return false;
         });
     ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(*error, "impossible d'écrire « " + path + " » : le rendu a échoué");
+    armilo::FileError wanted = armilo::Failure(FileErrorKind::SynthWriteFailed);
+    wanted.path = path;
+    wanted.detail = "the render failed";
+    EXPECT_EQ(*error, wanted);
     std::ifstream in(path);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "earlier");
     EXPECT_EQ(armilo::testing::NamesIn(folder.path), std::vector<std::string>{"modes.mid"});
@@ -187,17 +213,18 @@ TEST(WholeFile, ModesComeFromTheEarlierFileElseFromTheUmask) {
                 chmod(path.c_str(), row.earlier);
             }
             umask(row.mask);
-            const auto error = callback ? armilo::ReplaceFile(
-                                              path,
-                                              [&](const std::string& temporary, std::string&) {
-                                                  // Nobody else may read what goes in.
-                                                  struct stat info {};
-                                                  stat(temporary.c_str(), &info);
-                                                  EXPECT_EQ(info.st_mode & 07777 & ~row.wanted, 0u);
-                                                  std::ofstream(temporary) << "new";
-                                                  return true;
-                                              })
-                                        : armilo::ReplaceFileWith(path, "new");
+            const auto error =
+                callback
+                    ? armilo::ReplaceFile(path,
+                                          [&](const std::string& temporary, armilo::FileError&) {
+                                              // Nobody else may read what goes in.
+                                              struct stat info {};
+                                              stat(temporary.c_str(), &info);
+                                              EXPECT_EQ(info.st_mode & 07777 & ~row.wanted, 0u);
+                                              std::ofstream(temporary) << "new";
+                                              return true;
+                                          })
+                    : armilo::ReplaceFileWith(path, "new");
             umask(022);
             ASSERT_EQ(error, std::nullopt);
             struct stat info {};
@@ -237,8 +264,9 @@ TEST(WholeFile, AnOrdinaryUsersWriteProtectedFileIsRefused) {
         if (!refusal || refusal->kind != armilo::TargetRefusal::Kind::NotWritable)
             return "not refused as not writable";
         const auto error = armilo::ReplaceFileWith(path, "new");
-        const std::string wanted = "impossible d'écrire « " + path + " » : permission refusée";
-        if (error != wanted) return "said: " + error.value_or("nothing");
+        armilo::FileError wanted = armilo::SystemFailure(EACCES);
+        wanted.path = path;
+        if (error != wanted) return "refused otherwise, or written";
         return "";
     });
     if (said.starts_with("skip:")) GTEST_SKIP() << said;
@@ -259,13 +287,13 @@ TEST(WholeFile, NamesUpToTheLongestAreWritten) {
         SCOPED_TRACE(name.size());
         for (const bool callback : {false, true}) {
             const std::string path = folder.file(name);
-            const auto error =
-                callback ? armilo::ReplaceFile(path,
-                                               [](const std::string& temporary, std::string&) {
-                                                   std::ofstream(temporary) << "new";
-                                                   return true;
-                                               })
-                         : armilo::ReplaceFileWith(path, "new");
+            const auto error = callback ? armilo::ReplaceFile(
+                                              path,
+                                              [](const std::string& temporary, armilo::FileError&) {
+                                                  std::ofstream(temporary) << "new";
+                                                  return true;
+                                              })
+                                        : armilo::ReplaceFileWith(path, "new");
             EXPECT_EQ(error, std::nullopt);
             EXPECT_EQ(armilo::testing::NamesIn(folder.path), std::vector<std::string>{name});
             std::filesystem::remove(path);

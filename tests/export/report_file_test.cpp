@@ -91,11 +91,13 @@ TEST(SaveReport, ATargetThatCannotBeWrittenGivesTheReasonAndLeavesNoFile) {
     for (const auto kind : {ReportFileKind::Csv, ReportFileKind::Xlsx}) {
         const auto error = armilo::SaveReport(folder.file("sub.xlsx"), kind, armilo::RowsOf(kRows));
         ASSERT_TRUE(error.has_value());
-        EXPECT_NE(error->find("dossier"), std::string::npos) << *error;
+        EXPECT_EQ(error->kind, armilo::FileErrorKind::IsAFolder);
+        EXPECT_EQ(error->path, folder.file("sub.xlsx"));
         const auto missing =
             armilo::SaveReport(folder.file("none/modes.xlsx"), kind, armilo::RowsOf(kRows));
         ASSERT_TRUE(missing.has_value());
-        EXPECT_NE(missing->find("n'existe pas"), std::string::npos) << *missing;
+        EXPECT_EQ(missing->kind, armilo::FileErrorKind::MissingFolder);
+        EXPECT_EQ(missing->folder, folder.file("none"));
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1);
 }
@@ -186,7 +188,7 @@ TEST(SaveReport, AFailedWriteIsReportedInEveryForm) {
             if (!written.skipReason().empty()) continue;
             const auto error = armilo::SaveReport(written.path(), kind, armilo::RowsOf(kRows));
             ASSERT_TRUE(error.has_value());
-            EXPECT_NE(error->find("impossible d'écrire"), std::string::npos) << *error;
+            EXPECT_EQ(error->path, written.path());
             for (const std::string& problem : written.problemsAfter("")) ADD_FAILURE() << problem;
         }
     }

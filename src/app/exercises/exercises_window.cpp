@@ -32,6 +32,7 @@
 #include "shared/context_menus.h"
 #include "shared/handler_guard.h"
 #include "shared/save_file.h"
+#include "shared/wording.h"
 #include "sound/sound_control.h"
 #include "spelling/spelling.h"
 #include "widgets/piano_keyboard.h"
@@ -439,7 +440,7 @@ void ExercisesWindow::submit() {
             const std::string text = answerLine_->text().toStdString();
             const NoteList list = ParseNoteList(text);
             if (!list.ok()) {
-                QString message = QString::fromStdString(list.error);
+                QString message = NoteListText(list);
                 if (!message.isEmpty()) message[0] = message[0].toUpper();
                 feedback_->setText(message + QLatin1Char('.'));
                 return;

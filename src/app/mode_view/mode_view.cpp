@@ -34,6 +34,7 @@
 #include "shared/mode_name_text.h"
 #include "shared/music_glyphs.h"
 #include "shared/save_file.h"
+#include "shared/wording.h"
 #include "sound/pitch.h"
 #include "sound/sound_control.h"
 #include "sound/sound_defaults.h"
@@ -597,17 +598,17 @@ QByteArray ModeView::svgBytes(QString* error) const {
         });
 }
 
-std::optional<std::string> ModeView::saveImage(const QString& path) const {
+std::optional<QString> ModeView::saveImage(const QString& path) const {
     const std::string target = path.toStdString();
-    if (auto problem = TargetProblem(target)) return problem;
+    if (auto problem = TargetProblem(target)) return FileErrorText(*problem);
     QString error;
     const QByteArray bytes =
         path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ? svgBytes(&error) : pngBytes();
-    if (bytes.isEmpty())
-        return error.isEmpty() ? tr("L'image n'a pas pu être faite.").toStdString()
-                               : error.toStdString();
-    return ReplaceFileWith(
-        target, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (bytes.isEmpty()) return error.isEmpty() ? tr("L'image n'a pas pu être faite.") : error;
+    if (auto problem = ReplaceFileWith(
+            target, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+        return FileErrorText(*problem);
+    return std::nullopt;
 }
 
 QString ModeView::imageName() const {

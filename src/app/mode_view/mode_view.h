@@ -118,7 +118,7 @@ class ModeView : public QWidget {
 
     // Writes the picture to `path`: SVG when it ends in .svg, otherwise PNG at twice the
     // screen's resolution. The French error, or nothing.
-    std::optional<std::string> saveImage(const QString& path) const;
+    std::optional<QString> saveImage(const QString& path) const;
     QByteArray pngBytes() const;
     // The mode shown, headed as its block, as « Exporter en MusicXML… » and « Exporter en
     // LilyPond… » write it.

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTranslator>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -63,7 +64,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (const auto error = armilo::ReplaceFileWith(argv[2], page.str())) {
-        std::fprintf(stderr, "armilo_manual_page: %s\n", error->c_str());
+        std::fprintf(stderr, "armilo_manual_page: cannot write %s: %s\n", argv[2],
+                     std::strerror(error->error));
         return 1;
     }
     return 0;

@@ -30,6 +30,7 @@
 #include "shared/family_title.h"
 #include "shared/mode_name_text.h"
 #include "shared/utf8_text.h"
+#include "shared/wording.h"
 #include "widgets/edit_box.h"
 #include "widgets/piano_keyboard.h"
 #include "widgets/table_accessible.h"
@@ -323,7 +324,7 @@ void SearchWindow::search() {
                              .arg(count));
         table_->setCurrentIndex(model_->index(0, 0));
     } else if (!list.ok()) {
-        QString message = Text(list.error);
+        QString message = NoteListText(list);
         if (!message.isEmpty()) message[0] = message[0].toUpper();
         QStringList near;
         for (const std::string& name : NearestNames(typed, 3)) {

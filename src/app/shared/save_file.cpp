@@ -8,6 +8,7 @@
 
 #include "shared/handler_guard.h"
 #include "shared/utf8_text.h"
+#include "shared/wording.h"
 
 namespace armilo::ui {
 namespace {
@@ -65,8 +66,12 @@ std::optional<SaveChoice> AskFileToSave(QWidget* parent, const QString& title,
     return choice;
 }
 
-void ShowWriteError(QWidget* parent, const std::string& message) {
-    QString sentence = Text(message);
+void ShowWriteError(QWidget* parent, const FileError& error) {
+    ShowWriteError(parent, FileErrorText(error));
+}
+
+void ShowWriteError(QWidget* parent, const QString& message) {
+    QString sentence = message;
     if (!sentence.isEmpty()) sentence[0] = sentence[0].toUpper();
     if (!sentence.endsWith(QLatin1Char('.'))) sentence += QLatin1Char('.');
     ShowErrorBox(parent, sentence);

@@ -39,7 +39,8 @@ std::optional<SaveChoice> AskFileToSave(QWidget* parent, const QString& title,
 bool SaveFile(QWidget* parent, const QString& path, std::string_view bytes);
 bool SaveFile(QWidget* parent, const QString& path, const FileWriter& write);
 
-// The box every failed write shows: the writer's message as a sentence.
-void ShowWriteError(QWidget* parent, const std::string& message);
+// The box every failed write shows: the writer's error, or a message, as a sentence.
+void ShowWriteError(QWidget* parent, const FileError& error);
+void ShowWriteError(QWidget* parent, const QString& message);
 
 }  // namespace armilo::ui

@@ -1,6 +1,9 @@
 #include "shared/wording.h"
 
 #include <QCoreApplication>
+#include <cerrno>
+
+#include "shared/utf8_text.h"
 
 namespace armilo::ui {
 namespace {
@@ -52,6 +55,202 @@ QString ReasonText(EmptyTableReason reason) {
                 "Wording",
                 "la gamme de cette famille a été choisie après le dernier « 4: Afficher les "
                 "gammes »");
+    }
+    return {};
+}
+
+namespace {
+
+QString FileReason(const FileError& error) {
+    switch (error.kind) {
+        case FileErrorKind::EmptyName:
+            break;
+        case FileErrorKind::IsAFolder:
+            return QCoreApplication::translate("Wording", "c'est un dossier, pas un fichier");
+        case FileErrorKind::OtherHardLinks:
+            return error.links == 1
+                       ? QCoreApplication::translate(
+                             "Wording",
+                             "le fichier a un autre lien physique ; le remplacer l'en séparerait, "
+                             "il reste tel quel")
+                       : QCoreApplication::translate(
+                             "Wording",
+                             "le fichier a %1 autres liens physiques ; le remplacer l'en "
+                             "séparerait, il reste tel quel")
+                             .arg(error.links);
+        case FileErrorKind::MissingFolder:
+            return QCoreApplication::translate("Wording", "le dossier « %1 » n'existe pas")
+                .arg(Text(error.folder));
+        case FileErrorKind::NotAFolder:
+            return QCoreApplication::translate("Wording", "« %1 » n'est pas un dossier")
+                .arg(Text(error.folder));
+        case FileErrorKind::FolderNotWritable:
+            return QCoreApplication::translate("Wording",
+                                               "le dossier « %1 » n'est pas accessible en écriture")
+                .arg(Text(error.folder));
+        case FileErrorKind::NoFifoReader:
+            return QCoreApplication::translate(
+                "Wording", "aucun programme ne lit ce tube nommé (FIFO) ; rien n'y est écrit");
+        case FileErrorKind::System:
+            return SystemErrorText(error.error);
+        case FileErrorKind::WorkbookNotCreated:
+            return QCoreApplication::translate("Wording", "le classeur n'a pas pu être créé");
+        case FileErrorKind::WorkbookNotWritten:
+            if (error.error == 0)
+                return QCoreApplication::translate("Wording", "le classeur n'a pas pu être écrit");
+            return QCoreApplication::translate(
+                       "Wording", "le classeur n'a pas pu être écrit (erreur libxlsxwriter n° %1)")
+                .arg(error.error);
+        case FileErrorKind::WorkbookModuleAbsent:
+            return QCoreApplication::translate(
+                       "Wording",
+                       "le module des classeurs n'a pas pu être chargé (%1), réinstallez le paquet "
+                       "armilo")
+                .arg(Text(error.detail));
+        case FileErrorKind::SynthWriteFailed:
+            return error.detail.empty() ? QCoreApplication::translate(
+                                              "Wording", "FluidSynth n'a pas pu écrire le fichier")
+                                        : Text(error.detail);
+    }
+    return {};
+}
+
+}  // namespace
+
+QString SystemErrorText(int error) {
+    switch (error) {
+        case ENOSPC:
+            return QCoreApplication::translate("Wording", "plus de place sur le périphérique");
+        case EDQUOT:
+            return QCoreApplication::translate("Wording", "quota de disque dépassé");
+        case EFBIG:
+            return QCoreApplication::translate("Wording", "fichier trop gros");
+        case EACCES:
+            return QCoreApplication::translate("Wording", "permission refusée");
+        case EPERM:
+            return QCoreApplication::translate("Wording", "opération non permise");
+        case EROFS:
+            return QCoreApplication::translate("Wording", "système de fichiers en lecture seule");
+        case EIO:
+            return QCoreApplication::translate("Wording", "erreur d'entrée-sortie");
+        case ENOENT:
+            return QCoreApplication::translate("Wording", "fichier ou dossier introuvable");
+        case ENOTDIR:
+            return QCoreApplication::translate("Wording",
+                                               "un élément du chemin n'est pas un dossier");
+        case EISDIR:
+            return QCoreApplication::translate("Wording", "c'est un dossier, pas un fichier");
+        case ENAMETOOLONG:
+            return QCoreApplication::translate("Wording", "nom de fichier trop long");
+        case ELOOP:
+            return QCoreApplication::translate("Wording", "trop de liens symboliques");
+        case EEXIST:
+            return QCoreApplication::translate("Wording", "le fichier existe déjà");
+        case EBUSY:
+            return QCoreApplication::translate("Wording", "périphérique ou ressource occupé");
+        case ETXTBSY:
+            return QCoreApplication::translate("Wording", "fichier programme occupé");
+        case EPIPE:
+            return QCoreApplication::translate("Wording", "tube rompu : le lecteur est parti");
+        case ENXIO:
+            return QCoreApplication::translate("Wording",
+                                               "aucun périphérique ni lecteur à cette adresse");
+        case ENODEV:
+            return QCoreApplication::translate("Wording", "périphérique introuvable");
+        case EMFILE:
+        case ENFILE:
+            return QCoreApplication::translate("Wording", "trop de fichiers ouverts");
+        case ENOMEM:
+            return QCoreApplication::translate("Wording", "mémoire insuffisante");
+        case EINVAL:
+            return QCoreApplication::translate("Wording", "argument invalide");
+        case EXDEV:
+            return QCoreApplication::translate("Wording",
+                                               "lien entre deux systèmes de fichiers impossible");
+        case EAGAIN:
+            return QCoreApplication::translate("Wording", "ressource momentanément indisponible");
+        case EINTR:
+            return QCoreApplication::translate("Wording", "appel système interrompu");
+        case ECONNREFUSED:
+            return QCoreApplication::translate("Wording", "connexion refusée");
+        case ETIMEDOUT:
+            return QCoreApplication::translate("Wording", "délai d'attente dépassé");
+        default:
+            return QCoreApplication::translate("Wording", "erreur système n° %1").arg(error);
+    }
+}
+
+QString FileErrorText(const FileError& error) {
+    if (error.kind == FileErrorKind::EmptyName)
+        return QCoreApplication::translate("Wording",
+                                           "impossible d'écrire : le nom de fichier est vide");
+    return QCoreApplication::translate("Wording", "impossible d'écrire « %1 » : %2")
+        .arg(Text(error.path), FileReason(error));
+}
+
+QString SoundErrorText(const sound::SoundError& error) {
+    // What the synthesiser or the sound server said, in brackets, when it said something.
+    const QString because =
+        error.detail.empty() ? QString() : QStringLiteral(" (%1)").arg(Text(error.detail));
+    const QString soundFontPackage = QString::fromLatin1(sound::kSoundFontPackage);
+    switch (error.kind) {
+        case sound::SoundError::Kind::NoSoundFontInstalled:
+            return QCoreApplication::translate(
+                       "Wording",
+                       "Aucune SoundFont General MIDI n'est installée (cherchée en %1). Installez "
+                       "le paquet Debian %2, ou nommez une SoundFont dans ARMILO_SOUNDFONT.")
+                .arg(Text(error.soundfont), soundFontPackage);
+        case sound::SoundError::Kind::ChosenSoundFontUnreadable:
+            return QCoreApplication::translate(
+                       "Wording",
+                       "La SoundFont « %1 » que nomme ARMILO_SOUNDFONT est introuvable ou "
+                       "illisible. Corrigez ARMILO_SOUNDFONT, ou retirez-la pour prendre celle du "
+                       "paquet Debian %2.")
+                .arg(Text(error.soundfont), soundFontPackage);
+        case sound::SoundError::Kind::SoundFontNotLoaded:
+            return QCoreApplication::translate(
+                       "Wording",
+                       "FluidSynth n'a pas pu charger la SoundFont « %1 »%2. Réinstallez le paquet "
+                       "Debian %3, ou donnez une autre SoundFont dans ARMILO_SOUNDFONT.")
+                .arg(Text(error.soundfont), because, soundFontPackage);
+        case sound::SoundError::Kind::NoSynthesiser:
+            return QCoreApplication::translate(
+                       "Wording",
+                       "Le synthétiseur FluidSynth n'a pas pu être chargé (%1). Installez le "
+                       "paquet Debian %2.")
+                .arg(Text(error.detail), QString::fromLatin1(sound::kSynthPackage));
+        case sound::SoundError::Kind::NoAudioOutput:
+            return QCoreApplication::translate(
+                       "Wording",
+                       "Aucune sortie audio n'a pu être ouverte%1. Installez et démarrez un "
+                       "serveur de son : le paquet Debian pulseaudio (ou pipewire-pulse).")
+                .arg(because);
+        case sound::SoundError::Kind::WriteFailed:
+            break;
+        case sound::SoundError::Kind::FileNotWritten:
+            if (error.file) return FileErrorText(*error.file);
+            break;
+    }
+    return QCoreApplication::translate("Wording", "FluidSynth n'a pas pu écrire%1").arg(because);
+}
+
+QString NoteListText(const NoteList& list) {
+    const QString hint = QCoreApplication::translate(
+        "Wording",
+        "une note s'écrit avec les signes du tableau (« -E », « xF », « E »), en lettre majuscule "
+        "suivie de # ou b (« Eb », « F## ») ou en nom français (« mib », « fa## », « ré »), "
+        "jusqu'à cinq signes");
+    switch (list.problem) {
+        case NoteListProblem::None:
+            break;
+        case NoteListProblem::UnreadableNote:
+            return QCoreApplication::translate("Wording", "note illisible « %1 » ; %2")
+                .arg(Text(list.word), hint);
+        case NoteListProblem::NoNote:
+            return QCoreApplication::translate("Wording", "aucune note ; %1").arg(hint);
+        case NoteListProblem::TooManyNotes:
+            return QCoreApplication::translate("Wording", "plus de sept notes (%1) ; %2")
+                .arg(QString::number(list.count), hint);
     }
     return {};
 }

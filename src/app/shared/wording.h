@@ -6,6 +6,9 @@
 
 #include "commands/empty_table_reason.h"
 #include "common/core_error.h"
+#include "files/whole_file.h"
+#include "notation/note_input.h"
+#include "sound/synth/player.h"
 
 namespace armilo::ui {
 
@@ -13,5 +16,14 @@ namespace armilo::ui {
 QString ErrorText(const CoreError& error);
 // « aucun « 4: Afficher les gammes » n'a eu lieu avant », and so on.
 QString ReasonText(EmptyTableReason reason);
+// « impossible d'écrire « modes.mid » : plus de place sur le périphérique », and so on; the
+// system's error numbers in words.
+QString FileErrorText(const FileError& error);
+QString SystemErrorText(int error);
+// A refused list of notes: « note illisible « H » ; une note s'écrit … », with the three
+// notations.
+QString NoteListText(const NoteList& list);
+// « Aucune SoundFont General MIDI n'est installée … », naming the package that brings it.
+QString SoundErrorText(const sound::SoundError& error);
 
 }  // namespace armilo::ui

@@ -9,6 +9,7 @@
 #include "shared/handler_guard.h"
 #include "shared/save_file.h"
 #include "shared/utf8_text.h"
+#include "shared/wording.h"
 #include "sound/midi_file.h"
 #include "sound/synth/player.h"
 #include "widgets/edit_box.h"
@@ -76,9 +77,8 @@ void SoundControl::playNotes(std::vector<sound::TimedNote> notes) {
         // The player's thread hands the message to the window's thread; `this` outlives the
         // player, which joins its thread when destroyed.
         listener.failed = [this](const sound::SoundError& error) {
-            const QString message = Text(error.message);
             QMetaObject::invokeMethod(
-                this, [this, message] { showError(message); }, Qt::QueuedConnection);
+                this, [this, error] { showError(SoundErrorText(error)); }, Qt::QueuedConnection);
         };
         player_ = std::make_unique<sound::Player>(std::move(listener));
     }

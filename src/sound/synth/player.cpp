@@ -18,17 +18,21 @@ namespace armilo::sound {
 namespace {
 
 // Debian's alternative for the General MIDI SoundFont first, then the small one it points to.
-constexpr const char* kSoundFontPlaces[] = {"/usr/share/sounds/sf2/default-GM.sf2",
+constexpr const char* kSoundFontPlaces[] = {kDefaultSoundFont,
                                             "/usr/share/sounds/sf2/TimGM6mb.sf2"};
-constexpr const char* kSoundFontPackage = "timgm6mb-soundfont";
-constexpr const char* kSynthPackage = "libfluidsynth3";
 
 bool Readable(const std::string& path) {
     std::error_code ignored;
     return std::filesystem::is_regular_file(path, ignored) && access(path.c_str(), R_OK) == 0;
 }
 
-SoundError Error(SoundError::Kind kind, std::string message) { return {kind, std::move(message)}; }
+SoundError Error(SoundError::Kind kind, std::string soundfont = {}, std::string detail = {}) {
+    SoundError error;
+    error.kind = kind;
+    error.soundfont = std::move(soundfont);
+    error.detail = std::move(detail);
+    return error;
+}
 
 struct Module {
     const SynthModuleApi* api = nullptr;
@@ -60,27 +64,18 @@ const Module& SynthModule() {
 std::optional<SoundError> ModuleError() {
     const Module& module = SynthModule();
     if (module.api != nullptr) return std::nullopt;
-    return Error(SoundError::Kind::NoSynthesiser,
-                 "Le synthétiseur FluidSynth n'a pas pu être chargé (" + module.error +
-                     "). Installez le paquet Debian " + kSynthPackage + ".");
+    return Error(SoundError::Kind::NoSynthesiser, {}, module.error);
 }
 
 SoundError StatusError(SynthStatus status, const std::string& soundfont,
                        const std::string& detail) {
-    const std::string because = detail.empty() ? "" : " (" + detail + ")";
     switch (status) {
         case SynthStatus::SoundFontUnreadable:
-            return Error(SoundError::Kind::NoSoundFont,
-                         "FluidSynth n'a pas pu charger la SoundFont " + Quoted(soundfont) +
-                             because + ". Réinstallez le paquet Debian " + kSoundFontPackage +
-                             ", ou donnez une autre SoundFont dans ARMILO_SOUNDFONT.");
+            return Error(SoundError::Kind::SoundFontNotLoaded, soundfont, detail);
         case SynthStatus::NoAudioOutput:
-            return Error(SoundError::Kind::NoAudioOutput,
-                         "Aucune sortie audio n'a pu être ouverte" + because +
-                             ". Installez et démarrez un serveur de son : le paquet Debian "
-                             "pulseaudio (ou pipewire-pulse).");
+            return Error(SoundError::Kind::NoAudioOutput, soundfont, detail);
         default:
-            return Error(SoundError::Kind::WriteFailed, "FluidSynth n'a pas pu écrire" + because);
+            return Error(SoundError::Kind::WriteFailed, soundfont, detail);
     }
 }
 
@@ -110,20 +105,12 @@ std::chrono::milliseconds Duration(const std::vector<TimedNote>& notes) {
 SoundFontChoice FindSoundFont() {
     if (const char* chosen = std::getenv("ARMILO_SOUNDFONT"); chosen != nullptr && *chosen) {
         if (Readable(chosen)) return {chosen, std::nullopt};
-        return {chosen, Error(SoundError::Kind::NoSoundFont,
-                              "La SoundFont " + Quoted(chosen) +
-                                  " que nomme ARMILO_SOUNDFONT est introuvable ou illisible. "
-                                  "Corrigez ARMILO_SOUNDFONT, ou retirez-la pour prendre celle du "
-                                  "paquet Debian " +
-                                  kSoundFontPackage + ".")};
+        return {chosen, Error(SoundError::Kind::ChosenSoundFontUnreadable, chosen)};
     }
     for (const char* place : kSoundFontPlaces) {
         if (Readable(place)) return {place, std::nullopt};
     }
-    return {"", Error(SoundError::Kind::NoSoundFont,
-                      std::string("Aucune SoundFont General MIDI n'est installée (cherchée en ") +
-                          kSoundFontPlaces[0] + "). Installez le paquet Debian " +
-                          kSoundFontPackage + ", ou nommez une SoundFont dans ARMILO_SOUNDFONT.")};
+    return {"", Error(SoundError::Kind::NoSoundFontInstalled, kSoundFontPlaces[0])};
 }
 
 std::optional<SoundError> RenderWavFile(const std::vector<TimedNote>& notes,
@@ -134,19 +121,24 @@ std::optional<SoundError> RenderWavFile(const std::vector<TimedNote>& notes,
     std::optional<SoundError> failure;
     const auto written = ReplaceFile(
         path,
-        [&](const std::string& temporary, std::string& error) {
+        [&](const std::string& temporary, FileError& error) {
             std::string detail;
             const SynthStatus status = SynthModule().api->renderWav(
                 soundfont.path.c_str(), notes.data(), notes.size(), temporary.c_str(), &detail);
             if (status == SynthStatus::Ok) return true;
             if (status == SynthStatus::SoundFontUnreadable)
                 failure = StatusError(status, soundfont.path, detail);
-            error = detail.empty() ? "FluidSynth n'a pas pu écrire le fichier" : detail;
+            error = Failure(FileErrorKind::SynthWriteFailed);
+            error.detail = detail;
             return false;
         },
         wait);
     if (failure) return failure;
-    if (written) return Error(SoundError::Kind::WriteFailed, *written);
+    if (written) {
+        SoundError error = Error(SoundError::Kind::FileNotWritten);
+        error.file = *written;
+        return error;
+    }
     return std::nullopt;
 }
 

@@ -18,12 +18,28 @@ namespace armilo::sound {
 
 class LiveSynth;
 
-// What kept a play or a render from happening. `message` is French, names what is missing and
-// the Debian package that brings it.
+// The Debian packages that bring what a play needs, for the faces to name.
+inline constexpr const char* kSoundFontPackage = "timgm6mb-soundfont";
+inline constexpr const char* kSynthPackage = "libfluidsynth3";
+// Where Debian's General MIDI SoundFont is looked for first.
+inline constexpr const char* kDefaultSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
+
+// What kept a play or a render from happening: a kind and what it concerns. The faces word it,
+// naming what is missing and the Debian package that brings it.
 struct SoundError {
-    enum class Kind { NoSoundFont, NoSynthesiser, NoAudioOutput, WriteFailed };
-    Kind kind;
-    std::string message;
+    enum class Kind {
+        NoSoundFontInstalled,       // none at kDefaultSoundFont nor beside it
+        ChosenSoundFontUnreadable,  // `soundfont`, named by ARMILO_SOUNDFONT, cannot be read
+        SoundFontNotLoaded,         // FluidSynth refused `soundfont`; `detail`, its words if any
+        NoSynthesiser,              // the FluidSynth module did not load: `detail`, the loader's
+        NoAudioOutput,              // no output opened; `detail`, what the server said, if any
+        WriteFailed,                // FluidSynth did not write; `detail`, its words if any
+        FileNotWritten,             // the rendered file was not written: `file`
+    };
+    Kind kind = Kind::WriteFailed;
+    std::string soundfont;
+    std::string detail;
+    std::optional<FileError> file;
 };
 
 // The SoundFont to load: ARMILO_SOUNDFONT when set, else Debian's General MIDI one.

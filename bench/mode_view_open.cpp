@@ -2,8 +2,9 @@
 // painted, the reference; then the view's first open, which loads the music font and builds its
 // glyphs; then a later open of another mode in the same window; then the switch from the keyboard
 // to the fretboard (a guitar, twelve frets), a later open with the fretboard shown, and the switch
-// back to the keyboard. Each painted before the clock stops. Prints "dialog_us first_us later_us
-// to_neck_us neck_later_us to_keys_us"; bench/mode_view runs it in many processes.
+// back to the keyboard, then both switches again. Each painted before the clock stops. Prints
+// "dialog_us first_us later_us to_neck_us neck_later_us to_keys_us to_neck_again_us
+// to_keys_again_us"; bench/mode_view runs it in many processes.
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -86,7 +87,16 @@ int main(int argc, char* argv[]) {
         view->instrument()->setFretboard(false);
         Painted(*view);
     });
-    std::printf("%.1f %.1f %.1f %.1f %.1f %.1f\n", dialogUs, firstUs, laterUs, toNeckUs,
-                neckLaterUs, toKeysUs);
+    // Once each has been shown: the switches without their first-use costs.
+    const double toNeckAgainUs = Microseconds([&] {
+        view->instrument()->setFretboard(true);
+        Painted(*view);
+    });
+    const double toKeysAgainUs = Microseconds([&] {
+        view->instrument()->setFretboard(false);
+        Painted(*view);
+    });
+    std::printf("%.1f %.1f %.1f %.1f %.1f %.1f %.1f %.1f\n", dialogUs, firstUs, laterUs, toNeckUs,
+                neckLaterUs, toKeysUs, toNeckAgainUs, toKeysAgainUs);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "notation/note_names.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr double kMargin = 6;
 constexpr double kNumbersRow = 0.9;  // the row of fret numbers, in string rows
 constexpr double kDotOfCell = 0.84;
+constexpr double kNamesColumn = 0.8;  // the open strings' names, before fret 0, in frets
 
 const QColor kBoard(250, 244, 232);
 const QColor kWire(150, 150, 150);
@@ -21,6 +23,7 @@ const QColor kInlay(215, 200, 175);
 const QColor kInk(0, 0, 0);
 const QColor kRootFill(30, 30, 30);
 const QColor kHeardFill(220, 110, 0);
+const QColor kStringName(90, 90, 90);
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
@@ -47,23 +50,29 @@ void FretboardPicture::setMode(const SpelledMode& mode, bool letterNames) {
     rebuild();
 }
 
+// The setters leave an unchanged neck alone: the view hands over every choice at each switch.
 void FretboardPicture::setTuning(const Tuning& tuning) {
+    if (tuning == tuning_) return;
     tuning_ = tuning;
     rebuild();
 }
 
 void FretboardPicture::setFrets(int frets) {
-    frets_ = std::clamp(frets, kMinFrets, kMaxFrets);
+    frets = std::clamp(frets, kMinFrets, kMaxFrets);
+    if (frets == frets_) return;
+    frets_ = frets;
     rebuild();
 }
 
 void FretboardPicture::setLabels(FretLabels labels) {
+    if (labels == labels_) return;
     labels_ = labels;
     update();
     setAccessibleDescription(spokenStrings());
 }
 
 void FretboardPicture::setLeftHanded(bool leftHanded) {
+    if (leftHanded == leftHanded_) return;
     leftHanded_ = leftHanded;
     update();
 }
@@ -86,8 +95,11 @@ QString FretboardPicture::labelAt(FretPlace place) const {
     if (place.string < 0 || place.string >= static_cast<int>(strings_.size())) return {};
     const auto& degrees = strings_[static_cast<std::size_t>(place.string)].degrees;
     if (place.fret < 0 || place.fret >= static_cast<int>(degrees.size())) return {};
-    const int degree = degrees[static_cast<std::size_t>(place.fret)];
-    if (degree == kNoDegree) return {};
+    return degreeLabel(degrees[static_cast<std::size_t>(place.fret)]);
+}
+
+QString FretboardPicture::degreeLabel(int degree) const {
+    if (degree < 0 || degree >= 7 || !mode_.spelled) return {};
     const auto d = static_cast<std::size_t>(degree);
     switch (labels_) {
         case FretLabels::Names:
@@ -123,7 +135,7 @@ std::vector<FretPlace> FretboardPicture::heardPlaces() const {
 FretboardLayout FretboardPicture::layoutFor(QSizeF size) const {
     FretboardLayout layout;
     const double strings = std::max<double>(1, static_cast<double>(strings_.size()));
-    const double columns = frets_ + 1;
+    const double columns = frets_ + 1 + kNamesColumn;
     layout.cell = std::max(1.0, (size.width() - 2 * kMargin) / columns);
     layout.row = std::max(1.0, (size.height() - 2 * kMargin) / (strings + kNumbersRow));
     layout.dot = std::min(layout.cell, layout.row) * kDotOfCell;
@@ -131,7 +143,8 @@ FretboardLayout FretboardPicture::layoutFor(QSizeF size) const {
     layout.top = (size.height() - boardHeight) / 2 + layout.row / 2;
     layout.numbersY = layout.top + (strings - 0.5) * layout.row + kNumbersRow * layout.row * 0.5;
     // Left-handed, the columns go leftwards from the right edge.
-    layout.left = leftHanded_ ? size.width() - kMargin : kMargin;
+    const double names = kNamesColumn * layout.cell;
+    layout.left = leftHanded_ ? size.width() - kMargin - names : kMargin + names;
     if (leftHanded_) layout.cell = -layout.cell;
     return layout;
 }
@@ -166,7 +179,8 @@ void FretboardPicture::paint(QPainter& painter, QSizeF size) const {
     // Inlays between the middle strings, then the wires, the nut thicker.
     painter.setPen(Qt::NoPen);
     painter.setBrush(kInlay);
-    const double middle = (firstY + lastY) / 2;
+    // Between two strings, so that no dot hides the marker: off the middle string when odd.
+    const double middle = (firstY + lastY) / 2 - (count % 2 == 1 && count > 1 ? layout.row / 2 : 0);
     const double inlay = std::min(std::abs(layout.cell), layout.row) * 0.3;
     for (int fret = 1; fret <= frets_; ++fret) {
         const int dots = FretMarkerDots(fret);
@@ -194,9 +208,23 @@ void FretboardPicture::paint(QPainter& painter, QSizeF size) const {
         painter.drawLine(QPointF(openX, y), QPointF(endX, y));
     }
 
-    // Fret numbers under the neck, those with a marker in bold.
+    // Fret numbers under the neck, those with a marker in bold; the open strings named before
+    // the neck, as the tuning writes them, so that a string with no open dot still says its note.
     QFont numbers = painter.font();
     numbers.setPixelSize(std::max(7, static_cast<int>(layout.row * 0.42)));
+    numbers.setBold(false);
+    painter.setFont(numbers);
+    painter.setPen(kStringName);
+    const double namesWidth = kNamesColumn * std::abs(layout.cell);
+    for (int s = 0; s < count; ++s) {
+        const PlacedNote open = strings_[static_cast<std::size_t>(s)].open;
+        const QString name = Utf8(letterNames_ ? LetterName(open.note) : FrenchName(open.note)) +
+                             QString::number(open.octave);
+        const double x = layout.left - kNamesColumn * layout.cell / 2;
+        painter.drawText(QRectF(x - namesWidth / 2, layout.top + s * layout.row - layout.row / 2,
+                                namesWidth, layout.row),
+                         Qt::AlignCenter, name);
+    }
     for (int fret = 0; fret <= frets_; ++fret) {
         numbers.setBold(FretMarkerDots(fret) > 0);
         painter.setFont(numbers);
@@ -207,10 +235,20 @@ void FretboardPicture::paint(QPainter& painter, QSizeF size) const {
         painter.drawText(cell, Qt::AlignCenter, QString::number(fret));
     }
 
-    // The dots, with their labels shrunk to fit.
+    // The dots, with their labels shrunk to fit: one font a degree, fitted once.
     const std::vector<FretPlace> heard = heardPlaces();
-    QFont text = painter.font();
-    text.setBold(false);
+    std::array<QString, 7> labels;
+    std::array<QFont, 7> fonts;
+    for (std::size_t d = 0; d < 7; ++d) {
+        labels[d] = degreeLabel(static_cast<int>(d));
+        QFont& text = fonts[d];
+        text = painter.font();
+        text.setBold(false);
+        text.setPixelSize(std::max(6, static_cast<int>(layout.dot * 0.5)));
+        while (QFontMetricsF(text).horizontalAdvance(labels[d]) > layout.dot * 0.92 &&
+               text.pixelSize() > 6)
+            text.setPixelSize(text.pixelSize() - 1);
+    }
     for (int s = 0; s < count; ++s) {
         const auto& degrees = strings_[static_cast<std::size_t>(s)].degrees;
         for (int f = 0; f < static_cast<int>(degrees.size()); ++f) {
@@ -226,16 +264,9 @@ void FretboardPicture::paint(QPainter& painter, QSizeF size) const {
             painter.setPen(QPen(kInk, 1.2));
             painter.setBrush(fill);
             painter.drawEllipse(dot);
-            const QString label = labelAt(place);
-            text.setPixelSize(std::max(6, static_cast<int>(layout.dot * 0.5)));
-            QFontMetricsF metrics(text);
-            while (metrics.horizontalAdvance(label) > layout.dot * 0.92 && text.pixelSize() > 6) {
-                text.setPixelSize(text.pixelSize() - 1);
-                metrics = QFontMetricsF(text);
-            }
-            painter.setFont(text);
+            painter.setFont(fonts[static_cast<std::size_t>(degree)]);
             painter.setPen(isHeard || root ? QColor(Qt::white) : kInk);
-            painter.drawText(dot, Qt::AlignCenter, label);
+            painter.drawText(dot, Qt::AlignCenter, labels[static_cast<std::size_t>(degree)]);
         }
     }
     painter.restore();
@@ -275,13 +306,15 @@ void FretboardPicture::pressDot(FretPlace place) {
 
 QSize FretboardPicture::sizeHint() const {
     const int strings = std::max<int>(1, static_cast<int>(strings_.size()));
-    return QSizeF((frets_ + 1) * 44 + 2 * kMargin, (strings + kNumbersRow) * 34 + 2 * kMargin)
+    return QSizeF((frets_ + 1 + kNamesColumn) * 44 + 2 * kMargin,
+                  (strings + kNumbersRow) * 34 + 2 * kMargin)
         .toSize();
 }
 
 QSize FretboardPicture::minimumSizeHint() const {
     const int strings = std::max<int>(1, static_cast<int>(strings_.size()));
-    return QSizeF((frets_ + 1) * 22 + 2 * kMargin, (strings + kNumbersRow) * 20 + 2 * kMargin)
+    return QSizeF((frets_ + 1 + kNamesColumn) * 22 + 2 * kMargin,
+                  (strings + kNumbersRow) * 20 + 2 * kMargin)
         .toSize();
 }
 

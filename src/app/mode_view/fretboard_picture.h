@@ -87,6 +87,8 @@ class FretboardPicture : public QWidget {
 
   private:
     void rebuild();
+    // What the dots of degree `degree` (0..6) say; empty for kNoDegree.
+    QString degreeLabel(int degree) const;
 
     SpelledMode mode_;
     bool letterNames_ = false;

@@ -453,8 +453,8 @@ The same calculation as text: armilo-cli --help
         <translation>View This Mode</translation>
     </message>
     <message>
-        <source>le mode sur une portée et un clavier, en français (Entrée)</source>
-        <translation>the mode on a staff and a keyboard, with note names (Return)</translation>
+        <source>le mode sur portée, clavier ou manche, en français (Entrée)</source>
+        <translation>the mode on a staff, a keyboard or a fretboard, with note names (Return)</translation>
     </message>
     <message>
         <source>Écouter ce mode</source>
@@ -497,8 +497,8 @@ The same calculation as text: armilo-cli --help
         <translation>View the Scale</translation>
     </message>
     <message>
-        <source>la gamme de la case sur une portée et un clavier</source>
-        <translation>the box&apos;s scale on a staff and a keyboard</translation>
+        <source>la gamme de la case sur une portée et un clavier ou un manche</source>
+        <translation>the box&apos;s scale on a staff and a keyboard or a fretboard</translation>
     </message>
     <message>
         <source>les gammes qui ont les notes de la case (Ctrl+F)</source>

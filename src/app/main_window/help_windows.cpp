@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "notation/notation.h"
-#include "program/app_identity.h"
+#include "shared/app_identity.h"
 #include "shared/language.h"
 #include "shared/utf8_text.h"
 

@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "program/app_identity.h"
+#include "program/help_text.h"
+#include "shared/app_identity.h"
 #include "shared/language.h"
 
 std::optional<int> AnswerCommandLine(std::span<char* const> arguments, std::ostream& out) {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "main_window/gammes_window.h"
-#include "program/app_identity.h"
 #include "program/command_line.h"
 #include "selection/calculator_state.h"
+#include "shared/app_identity.h"
 #include "shared/language.h"
 
 void PrepareApplication(QApplication& app) {

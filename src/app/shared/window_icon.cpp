@@ -1,4 +1,4 @@
-#include "program/window_icon.h"
+#include "shared/window_icon.h"
 
 #include <QImage>
 #include <QPixmap>

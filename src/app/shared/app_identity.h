@@ -1,6 +1,6 @@
 // What the program says about itself: its display name (the title of the error box and of every
-// window of the program), its version from the build, and the texts of `armilo --help`,
-// `armilo --version` and the About box.
+// window of the program), its version from the build, its description, and the texts of
+// `armilo --version` and the About box (`armilo --help` is program/help_text.h).
 #pragma once
 
 #include <QString>
@@ -11,7 +11,7 @@ void SetApplicationIdentity();
 QString ApplicationVersion();
 // `armilo --version`: the program and its version, one line.
 QString VersionText();
-// `armilo --help`: usage, what the program is, its options and its keys.
-QString HelpText();
+// What the program is, one sentence.
+QString Description();
 // The About box's text, as rich text: name, version, description, licence.
 QString AboutText();

@@ -1,34 +1,8 @@
-#include "program/app_identity.h"
-
-#include <QApplication>
+#include "program/help_text.h"
 
 #include "program/window_guide.h"
+#include "shared/app_identity.h"
 #include "shared/language.h"
-
-namespace {
-
-const QString kDisplayName = QStringLiteral("Armilo");
-const QString kLicence = QStringLiteral(ARMILO_LICENCE);
-
-QString Description() {
-    return armilo::ui::Translated(
-        "Identity", QT_TRANSLATE_NOOP("Identity",
-                                      "Calculette gammique : épelle les gammes et leurs modes "
-                                      "sur la tonique choisie."));
-}
-
-}  // namespace
-
-void SetApplicationIdentity() {
-    QApplication::setApplicationDisplayName(kDisplayName);
-    QApplication::setApplicationVersion(ApplicationVersion());
-    // The desktop entry's name: desktops match the window to its menu entry and icon by it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.armilo.Armilo"));
-}
-
-QString ApplicationVersion() { return QStringLiteral(ARMILO_VERSION); }
-
-QString VersionText() { return QStringLiteral("armilo ") + ApplicationVersion() + '\n'; }
 
 QString HelpText() {
     return armilo::ui::Translated(
@@ -57,13 +31,4 @@ QString HelpText() {
                                                                    std::string_view text) {
                  return armilo::ui::Translated(context, std::string(text).c_str()).toStdString();
              })));
-}
-
-QString AboutText() {
-    return armilo::ui::Translated(
-               "Identity",
-               QT_TRANSLATE_NOOP("Identity",
-                                 "<h3>%1</h3><p>Version %2</p><p>%3</p><p>Licence : %4</p>"))
-        .arg(kDisplayName, ApplicationVersion(), Description().toHtmlEscaped(),
-             kLicence.toHtmlEscaped());
 }

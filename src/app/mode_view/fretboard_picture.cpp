@@ -14,7 +14,6 @@ namespace {
 constexpr double kMargin = 6;
 constexpr double kNumbersRow = 0.9;  // the row of fret numbers, in string rows
 constexpr double kDotOfCell = 0.84;
-constexpr double kNamesColumn = 0.8;  // the open strings' names, before fret 0, in frets
 
 const QColor kBoard(250, 244, 232);
 const QColor kWire(150, 150, 150);
@@ -132,19 +131,37 @@ std::vector<FretPlace> FretboardPicture::heardPlaces() const {
     return exact.empty() ? ofDegree : exact;
 }
 
+QFont FretboardPicture::numbersFont(double row) const {
+    QFont numbers = font();
+    numbers.setPixelSize(std::max(7, static_cast<int>(row * 0.42)));
+    numbers.setBold(false);
+    return numbers;
+}
+
+QString FretboardPicture::openName(std::size_t string) const {
+    if (string >= strings_.size()) return {};
+    const PlacedNote open = strings_[string].open;
+    return Utf8(letterNames_ ? LetterName(open.note) : FrenchName(open.note)) +
+           QString::number(open.octave);
+}
+
 FretboardLayout FretboardPicture::layoutFor(QSizeF size) const {
     FretboardLayout layout;
     const double strings = std::max<double>(1, static_cast<double>(strings_.size()));
-    const double columns = frets_ + 1 + kNamesColumn;
-    layout.cell = std::max(1.0, (size.width() - 2 * kMargin) / columns);
     layout.row = std::max(1.0, (size.height() - 2 * kMargin) / (strings + kNumbersRow));
+    // The open strings' names take what the widest needs, so that « sol2 » never runs into a dot.
+    const QFontMetricsF metrics(numbersFont(layout.row));
+    double widest = 0;
+    for (std::size_t s = 0; s < strings_.size(); ++s)
+        widest = std::max(widest, metrics.horizontalAdvance(openName(s)));
+    layout.names = widest + 0.3 * layout.row;
+    layout.cell = std::max(1.0, (size.width() - 2 * kMargin - layout.names) / (frets_ + 1));
     layout.dot = std::min(layout.cell, layout.row) * kDotOfCell;
     const double boardHeight = layout.row * (strings + kNumbersRow);
     layout.top = (size.height() - boardHeight) / 2 + layout.row / 2;
     layout.numbersY = layout.top + (strings - 0.5) * layout.row + kNumbersRow * layout.row * 0.5;
     // Left-handed, the columns go leftwards from the right edge.
-    const double names = kNamesColumn * layout.cell;
-    layout.left = leftHanded_ ? size.width() - kMargin - names : kMargin + names;
+    layout.left = leftHanded_ ? size.width() - kMargin - layout.names : kMargin + layout.names;
     if (leftHanded_) layout.cell = -layout.cell;
     return layout;
 }
@@ -210,20 +227,14 @@ void FretboardPicture::paint(QPainter& painter, QSizeF size) const {
 
     // Fret numbers under the neck, those with a marker in bold; the open strings named before
     // the neck, as the tuning writes them, so that a string with no open dot still says its note.
-    QFont numbers = painter.font();
-    numbers.setPixelSize(std::max(7, static_cast<int>(layout.row * 0.42)));
-    numbers.setBold(false);
+    QFont numbers = numbersFont(layout.row);
     painter.setFont(numbers);
     painter.setPen(kStringName);
-    const double namesWidth = kNamesColumn * std::abs(layout.cell);
+    const double namesLeft = leftHanded_ ? layout.left : layout.left - layout.names;
     for (int s = 0; s < count; ++s) {
-        const PlacedNote open = strings_[static_cast<std::size_t>(s)].open;
-        const QString name = Utf8(letterNames_ ? LetterName(open.note) : FrenchName(open.note)) +
-                             QString::number(open.octave);
-        const double x = layout.left - kNamesColumn * layout.cell / 2;
-        painter.drawText(QRectF(x - namesWidth / 2, layout.top + s * layout.row - layout.row / 2,
-                                namesWidth, layout.row),
-                         Qt::AlignCenter, name);
+        painter.drawText(QRectF(namesLeft, layout.top + s * layout.row - layout.row / 2,
+                                layout.names, layout.row),
+                         Qt::AlignCenter, openName(static_cast<std::size_t>(s)));
     }
     for (int fret = 0; fret <= frets_; ++fret) {
         numbers.setBold(FretMarkerDots(fret) > 0);
@@ -242,7 +253,7 @@ void FretboardPicture::paint(QPainter& painter, QSizeF size) const {
     for (std::size_t d = 0; d < 7; ++d) {
         labels[d] = degreeLabel(static_cast<int>(d));
         QFont& text = fonts[d];
-        text = painter.font();
+        text = font();
         text.setBold(false);
         text.setPixelSize(std::max(6, static_cast<int>(layout.dot * 0.5)));
         while (QFontMetricsF(text).horizontalAdvance(labels[d]) > layout.dot * 0.92 &&
@@ -306,15 +317,13 @@ void FretboardPicture::pressDot(FretPlace place) {
 
 QSize FretboardPicture::sizeHint() const {
     const int strings = std::max<int>(1, static_cast<int>(strings_.size()));
-    return QSizeF((frets_ + 1 + kNamesColumn) * 44 + 2 * kMargin,
-                  (strings + kNumbersRow) * 34 + 2 * kMargin)
+    return QSizeF((frets_ + 1.8) * 44 + 2 * kMargin, (strings + kNumbersRow) * 34 + 2 * kMargin)
         .toSize();
 }
 
 QSize FretboardPicture::minimumSizeHint() const {
     const int strings = std::max<int>(1, static_cast<int>(strings_.size()));
-    return QSizeF((frets_ + 1 + kNamesColumn) * 22 + 2 * kMargin,
-                  (strings + kNumbersRow) * 20 + 2 * kMargin)
+    return QSizeF((frets_ + 1.8) * 22 + 2 * kMargin, (strings + kNumbersRow) * 20 + 2 * kMargin)
         .toSize();
 }
 

@@ -34,6 +34,7 @@ struct FretboardLayout {
     double top = 0;       // the first string's y
     double dot = 0;       // a dot's diameter
     double numbersY = 0;  // the baseline row of fret numbers
+    double names = 0;     // the open strings' names' column, before fret 0
     QPointF centre(FretPlace place) const;  // a dot's centre
     double fretLineX(int fret) const;       // the wire after fret `fret` (0: the nut)
 };
@@ -89,6 +90,9 @@ class FretboardPicture : public QWidget {
     void rebuild();
     // What the dots of degree `degree` (0..6) say; empty for kNoDegree.
     QString degreeLabel(int degree) const;
+    // The fret numbers' and open strings' font for a string row of `row` pixels.
+    QFont numbersFont(double row) const;
+    QString openName(std::size_t string) const;  // « mi2 », or « E2 » in letters
 
     SpelledMode mode_;
     bool letterNames_ = false;

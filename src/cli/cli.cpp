@@ -106,7 +106,16 @@ void PrintChords(std::ostream& out, std::ostream& err, const std::vector<Spelled
         const auto cells = ChordCells(degree, ChordSpelling::Ascii);
         rows.emplace_back(cells.begin(), cells.end());
     }
-    const std::vector<std::string> captions(kChordCaptions.begin(), kChordCaptions.end());
+    // TSV headers are data for scripts; the aligned ones are read.
+    const std::vector<std::string> captions =
+        request.tsv ? std::vector<std::string>(kChordCaptions.begin(), kChordCaptions.end())
+                    : std::vector<std::string>{Say("degré"),
+                                               Say("triade"),
+                                               Say("notes de la triade"),
+                                               Say("nom de la triade"),
+                                               Say("septième"),
+                                               Say("notes de la septième"),
+                                               Say("nom de la septième")};
     out << CaptionedRows(captions, std::move(rows), request.tsv, request.header, headerShown);
 }
 
@@ -139,7 +148,17 @@ void PrintNames(std::ostream& out, std::ostream& err, const std::vector<SpelledM
                         PitchClassText(set.primeForm), IntervalVectorText(set.vector),
                         std::to_string(set.scaleNumber)});
     }
-    const std::vector<std::string> captions(kNameCaptions.begin(), kNameCaptions.end());
+    const std::vector<std::string> captions =
+        request.tsv ? std::vector<std::string>(kNameCaptions.begin(), kNameCaptions.end())
+                    : std::vector<std::string>{"mode",
+                                               "note",
+                                               Say("nom"),
+                                               Say("autres noms"),
+                                               "name",
+                                               "Forte",
+                                               Say("forme primaire"),
+                                               Say("vecteur"),
+                                               Say("numéro")};
     out << CaptionedRows(captions, std::move(rows), request.tsv, request.header, headerShown);
 }
 

@@ -106,7 +106,7 @@ void PrintFretboard(std::ostream& out, std::ostream& err, const std::vector<Spel
             << '\n';
         return;
     }
-    std::vector<std::string> captions = {"corde"};
+    std::vector<std::string> captions = {request.tsv ? std::string("corde") : Say("corde")};
     for (int fret = 0; fret <= request.frets; ++fret) captions.push_back(std::to_string(fret));
     std::vector<std::vector<std::string>> rows;
     for (const FretboardString& string : ModeFretboard(mode.notes, request.tuning, request.frets)) {

@@ -378,6 +378,20 @@ constexpr EnglishText kTexts[] = {
     {"note illisible « %1 » ; %2", "unreadable note “%1”; %2"},
     {"aucune note ; %1", "no note; %1"},
     {"plus de sept notes (%1) ; %2", "more than seven notes (%1); %2"},
+    // The aligned output's column headers (TSV headers stay as they are).
+    {"degré", "degree"},
+    {"triade", "triad"},
+    {"notes de la triade", "triad's notes"},
+    {"nom de la triade", "triad's name"},
+    {"septième", "seventh"},
+    {"notes de la septième", "seventh's notes"},
+    {"nom de la septième", "seventh's name"},
+    {"nom", "French name"},
+    {"autres noms", "other French names"},
+    {"forme primaire", "prime form"},
+    {"vecteur", "vector"},
+    {"numéro", "number"},
+    {"corde", "string"},
 };
 
 }  // namespace

@@ -206,6 +206,15 @@ TEST(EnglishTable, NotesAndMessagesReadInEnglish) {
         EXPECT_EQ(run.status, c.status) << c.args.front();
         EXPECT_EQ(run.err, c.err);
     }
+    // The aligned headers are read and speak English; TSV headers are data and stay.
+    const auto aligned = armilo::testing::RunCli({"--summary", "--table", "tonice", "--chords"});
+    const std::string header = aligned.out.substr(0, aligned.out.find('\n'));
+    for (const char* caption : {"degree", "triad's notes", "triad's name", "seventh's name"})
+        EXPECT_NE(header.find(caption), std::string::npos) << header;
+    const auto tsv =
+        armilo::testing::RunCli({"--summary", "--table", "tonice", "--names", "--tsv", "--header"});
+    EXPECT_EQ(tsv.out.rfind("mode\tnote\tnom\tautres noms\tname\tForte\tforme primaire\t", 0), 0u)
+        << tsv.out;
     const auto series =
         armilo::testing::RunCli({"--exercise", "accord", "--count", "3", "--seed", "7"});
     armilo::cli::SetLanguage(armilo::Language::kFrench);

@@ -645,10 +645,6 @@ The same calculation as text: armilo-cli --help
 <context>
     <name>Wording</name>
     <message>
-        <source>armilo-picture.so : module d&apos;une autre version</source>
-        <translation>armilo-picture.so: a module of another version</translation>
-    </message>
-    <message>
         <source>L&apos;export SVG et l&apos;impression n&apos;ont pas pu être chargés (%1). Réinstallez le paquet armilo.</source>
         <translation>SVG export and printing could not be loaded (%1). Reinstall the armilo package.</translation>
     </message>
@@ -895,6 +891,14 @@ The same calculation as text: armilo-cli --help
     <message>
         <source>plus de sept notes (%1) ; %2</source>
         <translation>more than seven notes (%1); %2</translation>
+    </message>
+    <message>
+        <source>module %1 absent</source>
+        <translation>module %1 missing</translation>
+    </message>
+    <message>
+        <source>%1 : module d&apos;une autre version</source>
+        <translation>%1: a module of another version</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,20 @@ std::string ReasonText(EmptyTableReason reason) {
     return {};
 }
 
+std::string ModuleProblemText(const ModuleProblem& problem) {
+    switch (problem.kind) {
+        case ModuleProblem::Kind::None:
+            break;
+        case ModuleProblem::Kind::Absent:
+            return Fill(Say("module %1 absent"), {problem.file});
+        case ModuleProblem::Kind::LoadFailed:
+            return problem.loader;
+        case ModuleProblem::Kind::OtherVersion:
+            return Fill(Say("%1 : module d'une autre version"), {problem.file});
+    }
+    return {};
+}
+
 std::string SystemErrorText(int error) {
     switch (error) {
         case ENOSPC:
@@ -196,7 +210,7 @@ std::string FileReason(const FileError& error) {
         case FileErrorKind::WorkbookModuleAbsent:
             return Fill(Say("le module des classeurs n'a pas pu être chargé (%1), réinstallez le "
                             "paquet armilo"),
-                        {error.detail});
+                        {ModuleProblemText(error.module)});
         case FileErrorKind::SynthWriteFailed:
             return error.detail.empty() ? Say("FluidSynth n'a pas pu écrire le fichier")
                                         : error.detail;
@@ -234,7 +248,7 @@ std::string SoundErrorText(const sound::SoundError& error) {
         case sound::SoundError::Kind::NoSynthesiser:
             return Fill(Say("Le synthétiseur FluidSynth n'a pas pu être chargé (%1). Installez le "
                             "paquet Debian %2."),
-                        {error.detail, sound::kSynthPackage});
+                        {ModuleProblemText(error.module), sound::kSynthPackage});
         case sound::SoundError::Kind::NoAudioOutput:
             return Fill(Say("Aucune sortie audio n'a pu être ouverte%1. Installez et démarrez un "
                             "serveur de son : le paquet Debian pulseaudio (ou pipewire-pulse)."),

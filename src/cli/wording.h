@@ -44,6 +44,8 @@ std::string ReasonText(EmptyTableReason reason);
 // system's error numbers in words.
 std::string FileErrorText(const FileError& error);
 std::string SystemErrorText(int error);
+// Why one of the program's modules did not open: « module armilo-xlsx.so absent », …
+std::string ModuleProblemText(const ModuleProblem& problem);
 // The three ways to write a note, as the messages and the help give them; a refused list of
 // notes: « note illisible « H » ; une note s'écrit … ».
 std::string NoteNotationsHint();

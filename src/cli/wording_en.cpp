@@ -174,6 +174,8 @@ constexpr EnglishText kTexts[] = {
     {"connexion refusée", "connection refused"},
     {"délai d'attente dépassé", "timed out"},
     {"erreur système n° %1", "system error %1"},
+    {"module %1 absent", "module %1 missing"},
+    {"%1 : module d'une autre version", "%1: a module of another version"},
     {"Aucune SoundFont General MIDI n'est installée (cherchée en %1). Installez le paquet Debian "
      "%2, ou nommez une SoundFont dans ARMILO_SOUNDFONT.",
      "No General MIDI SoundFont is installed (looked for at %1). Install the Debian package %2, "

@@ -22,14 +22,15 @@ OwnModule OpenOwnModule(const OwnModulePlace& place, const char* entryName, cons
         void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (handle == nullptr) {
             const char* reason = dlerror();
-            module.error = reason != nullptr ? reason : path;
+            module.problem.kind = ModuleProblem::Kind::LoadFailed;
+            module.problem.loader = reason != nullptr ? reason : path;
             return module;
         }
         module.entry = dlsym(handle, entryName);
-        if (module.entry == nullptr) module.error = path + " : module d'une autre version";
+        if (module.entry == nullptr) module.problem = {ModuleProblem::Kind::OtherVersion, path, {}};
         return module;
     }
-    module.error = std::string("module ") + fileName + " absent";
+    module.problem = {ModuleProblem::Kind::Absent, fileName, {}};
     return module;
 }
 

@@ -14,13 +14,22 @@ struct OwnModulePlace {
     const char* buildTree;  // the build tree, whose programs may take `built`
 };
 
+// Why a module did not open; the faces word it.
+struct ModuleProblem {
+    enum class Kind { None, Absent, LoadFailed, OtherVersion };
+    Kind kind = Kind::None;
+    std::string file;    // Absent, OtherVersion: the module's file name, or the path found
+    std::string loader;  // LoadFailed: the loader's own message, as it gave it
+    bool operator==(const ModuleProblem&) const = default;
+};
+
 struct OwnModule {
-    void* entry = nullptr;  // the entry function, or nullptr with `error` set
-    std::string error;      // the loader's message, or that the module is absent
+    void* entry = nullptr;  // the entry function, or nullptr with `problem` set
+    ModuleProblem problem;
 };
 
 // Opens the module found at `place` (RTLD_NOW | RTLD_LOCAL, kept open for the process's life)
-// and looks up `entryName`; `fileName` names the module in the error when none is found.
+// and looks up `entryName`; `fileName` names the module in the problem when none is found.
 OwnModule OpenOwnModule(const OwnModulePlace& place, const char* entryName, const char* fileName);
 
 }  // namespace armilo

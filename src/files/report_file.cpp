@@ -47,7 +47,7 @@ bool WriteText(const std::string& temporary, ReportTextFormat format, const Repo
 bool WriteXlsx(const std::string& temporary, const ReportRowSource& source, FileError& error) {
     struct Opened {
         const XlsxModuleApi* api = nullptr;
-        std::string error;
+        ModuleProblem problem;
     };
     static const Opened module = [] {
         Opened opened;
@@ -55,20 +55,20 @@ bool WriteXlsx(const std::string& temporary, const ReportRowSource& source, File
             {ARMILO_XLSX_MODULE_RELATIVE, ARMILO_XLSX_MODULE_BUILD, ARMILO_BUILD_TREE},
             kXlsxModuleEntry, "armilo-xlsx.so");
         if (own.entry == nullptr) {
-            opened.error = own.error;
+            opened.problem = own.problem;
             return opened;
         }
         using Entry = const XlsxModuleApi* (*)();
         const XlsxModuleApi* api = reinterpret_cast<Entry>(own.entry)();
         if (api->version != kXlsxModuleVersion)
-            opened.error = "armilo-xlsx.so : module d'une autre version";
+            opened.problem = {ModuleProblem::Kind::OtherVersion, "armilo-xlsx.so", {}};
         else
             opened.api = api;
         return opened;
     }();
     if (module.api == nullptr) {
         error = Failure(FileErrorKind::WorkbookModuleAbsent);
-        error.detail = module.error;
+        error.module = module.problem;
         return false;
     }
     return module.api->write(temporary, source, error);

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/own_module.h"
+
 namespace armilo {
 
 // Why a file was not written: a kind and what it concerns. The faces word it (the window:
@@ -27,17 +29,18 @@ enum class FileErrorKind {
     System,                // the system said `error` (an errno)
     WorkbookNotCreated,    // the workbook library could not start the file
     WorkbookNotWritten,    // nor finish it; `error` is its error number when it gave one
-    WorkbookModuleAbsent,  // the workbook module did not load: `detail`, the loader's words
+    WorkbookModuleAbsent,  // the workbook module did not load: `module` says why
     SynthWriteFailed,      // FluidSynth did not write the file: `detail`, its words if any
 };
 
 struct FileError {
     FileErrorKind kind = FileErrorKind::System;
-    std::string path;    // the file as it was named
-    std::string folder;  // MissingFolder, NotAFolder, FolderNotWritable
-    int error = 0;       // System: errno; WorkbookNotWritten: the library's number, or 0
-    long links = 0;      // OtherHardLinks
-    std::string detail;  // WorkbookModuleAbsent, SynthWriteFailed
+    std::string path;      // the file as it was named
+    std::string folder;    // MissingFolder, NotAFolder, FolderNotWritable
+    int error = 0;         // System: errno; WorkbookNotWritten: the library's number, or 0
+    long links = 0;        // OtherHardLinks
+    std::string detail;    // SynthWriteFailed: FluidSynth's words, if any
+    ModuleProblem module;  // WorkbookModuleAbsent
     bool operator==(const FileError&) const = default;
 };
 

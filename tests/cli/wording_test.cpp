@@ -138,6 +138,24 @@ TEST(ErrorWording, FileAndSoundErrorsKeepTheirFrenchAndHaveEnglish) {
          },
          "impossible d'écrire « d/m.mid » : disque", "cannot write “d/m.mid”: disque"},
         {[&] {
+             FileError error = file(FileErrorKind::WorkbookModuleAbsent);
+             error.module = {armilo::ModuleProblem::Kind::Absent, "armilo-xlsx.so", {}};
+             return armilo::cli::FileErrorText(error);
+         },
+         "impossible d'écrire « d/m.mid » : le module des classeurs n'a pas pu être chargé (module "
+         "armilo-xlsx.so absent), réinstallez le paquet armilo",
+         "cannot write “d/m.mid”: the workbook module could not be loaded (module armilo-xlsx.so "
+         "missing); reinstall the armilo package"},
+        {[&] {
+             SoundError error = sound(SoundError::Kind::NoSynthesiser, "", "");
+             error.module = {armilo::ModuleProblem::Kind::OtherVersion, "armilo-synth.so", {}};
+             return armilo::cli::SoundErrorText(error);
+         },
+         "Le synthétiseur FluidSynth n'a pas pu être chargé (armilo-synth.so : module d'une autre "
+         "version). Installez le paquet Debian libfluidsynth3.",
+         "The FluidSynth synthesiser could not be loaded (armilo-synth.so: a module of another "
+         "version). Install the Debian package libfluidsynth3."},
+        {[&] {
              return armilo::cli::SoundErrorText(
                  sound(SoundError::Kind::NoSoundFontInstalled, "/s.sf2", ""));
          },

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include "common/own_module.h"
 #include "picture/picture_module.h"
+#include "shared/wording.h"
 
 namespace armilo::ui {
 
@@ -15,14 +16,14 @@ const PictureModuleApi* PictureModule(QString* error) {
             {ARMILO_PICTURE_MODULE_RELATIVE, ARMILO_PICTURE_MODULE_BUILD, ARMILO_BUILD_TREE},
             kPictureModuleEntry, "armilo-picture.so");
         if (own.entry == nullptr) {
-            opened.error = QString::fromStdString(own.error);
+            opened.error = ModuleProblemText(own.problem);
             return opened;
         }
         using Entry = const PictureModuleApi* (*)();
         const PictureModuleApi* api = reinterpret_cast<Entry>(own.entry)();
         if (api->version != kPictureModuleVersion)
-            opened.error = QCoreApplication::translate(
-                "Wording", "armilo-picture.so : module d'une autre version");
+            opened.error = ModuleProblemText(
+                {armilo::ModuleProblem::Kind::OtherVersion, "armilo-picture.so", {}});
         else
             opened.api = api;
         return opened;

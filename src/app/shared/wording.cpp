@@ -106,7 +106,7 @@ QString FileReason(const FileError& error) {
                        "Wording",
                        "le module des classeurs n'a pas pu être chargé (%1), réinstallez le paquet "
                        "armilo")
-                .arg(Text(error.detail));
+                .arg(ModuleProblemText(error.module));
         case FileErrorKind::SynthWriteFailed:
             return error.detail.empty() ? QCoreApplication::translate(
                                               "Wording", "FluidSynth n'a pas pu écrire le fichier")
@@ -116,6 +116,22 @@ QString FileReason(const FileError& error) {
 }
 
 }  // namespace
+
+QString ModuleProblemText(const ModuleProblem& problem) {
+    switch (problem.kind) {
+        case ModuleProblem::Kind::None:
+            break;
+        case ModuleProblem::Kind::Absent:
+            return QCoreApplication::translate("Wording", "module %1 absent")
+                .arg(Text(problem.file));
+        case ModuleProblem::Kind::LoadFailed:
+            return Text(problem.loader);
+        case ModuleProblem::Kind::OtherVersion:
+            return QCoreApplication::translate("Wording", "%1 : module d'une autre version")
+                .arg(Text(problem.file));
+    }
+    return {};
+}
 
 QString SystemErrorText(int error) {
     switch (error) {
@@ -218,7 +234,7 @@ QString SoundErrorText(const sound::SoundError& error) {
                        "Wording",
                        "Le synthétiseur FluidSynth n'a pas pu être chargé (%1). Installez le "
                        "paquet Debian %2.")
-                .arg(Text(error.detail), QString::fromLatin1(sound::kSynthPackage));
+                .arg(ModuleProblemText(error.module), QString::fromLatin1(sound::kSynthPackage));
         case sound::SoundError::Kind::NoAudioOutput:
             return QCoreApplication::translate(
                        "Wording",

@@ -20,6 +20,8 @@ QString ReasonText(EmptyTableReason reason);
 // system's error numbers in words.
 QString FileErrorText(const FileError& error);
 QString SystemErrorText(int error);
+// Why one of the program's modules did not open: « module armilo-picture.so absent », …
+QString ModuleProblemText(const ModuleProblem& problem);
 // A refused list of notes: « note illisible « H » ; une note s'écrit … », with the three
 // notations.
 QString NoteListText(const NoteList& list);

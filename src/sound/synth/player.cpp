@@ -36,7 +36,7 @@ SoundError Error(SoundError::Kind kind, std::string soundfont = {}, std::string 
 
 struct Module {
     const SynthModuleApi* api = nullptr;
-    std::string error;
+    ModuleProblem problem;
 };
 
 // Opened once and kept: FluidSynth's threads and libraries stay until the program ends.
@@ -47,13 +47,13 @@ const Module& SynthModule() {
             {ARMILO_SYNTH_MODULE_RELATIVE, ARMILO_SYNTH_MODULE_BUILD, ARMILO_BUILD_TREE},
             kSynthModuleEntry, "armilo-synth.so");
         if (own.entry == nullptr) {
-            opened.error = own.error;
+            opened.problem = own.problem;
             return opened;
         }
         using Entry = const SynthModuleApi* (*)();
         const SynthModuleApi* api = reinterpret_cast<Entry>(own.entry)();
         if (api->version != kSynthModuleVersion)
-            opened.error = "armilo-synth.so : module d'une autre version";
+            opened.problem = {ModuleProblem::Kind::OtherVersion, "armilo-synth.so", {}};
         else
             opened.api = api;
         return opened;
@@ -64,7 +64,9 @@ const Module& SynthModule() {
 std::optional<SoundError> ModuleError() {
     const Module& module = SynthModule();
     if (module.api != nullptr) return std::nullopt;
-    return Error(SoundError::Kind::NoSynthesiser, {}, module.error);
+    SoundError error = Error(SoundError::Kind::NoSynthesiser);
+    error.module = module.problem;
+    return error;
 }
 
 SoundError StatusError(SynthStatus status, const std::string& soundfont,

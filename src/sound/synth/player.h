@@ -31,7 +31,7 @@ struct SoundError {
         NoSoundFontInstalled,       // none at kDefaultSoundFont nor beside it
         ChosenSoundFontUnreadable,  // `soundfont`, named by ARMILO_SOUNDFONT, cannot be read
         SoundFontNotLoaded,         // FluidSynth refused `soundfont`; `detail`, its words if any
-        NoSynthesiser,              // the FluidSynth module did not load: `detail`, the loader's
+        NoSynthesiser,              // the FluidSynth module did not load: `module` says why
         NoAudioOutput,              // no output opened; `detail`, what the server said, if any
         WriteFailed,                // FluidSynth did not write; `detail`, its words if any
         FileNotWritten,             // the rendered file was not written: `file`
@@ -40,6 +40,7 @@ struct SoundError {
     std::string soundfont;
     std::string detail;
     std::optional<FileError> file;
+    ModuleProblem module;
 };
 
 // The SoundFont to load: ARMILO_SOUNDFONT when set, else Debian's General MIDI one.

@@ -1252,6 +1252,10 @@ The same calculation as text: armilo-cli --help
         <source>aucune note du mode</source>
         <translation>no note of the mode</translation>
     </message>
+    <message>
+        <source>%1, corde %2, case %3</source>
+        <translation>%1, string %2, fret %3</translation>
+    </message>
 </context>
 <context>
     <name>armilo::ui::InstrumentChoice</name>

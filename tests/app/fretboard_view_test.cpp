@@ -1,6 +1,7 @@
 // The fretboard of « Voir ce mode »: dots drawn where the core places them (pixels read back, both
-// hands, a re-entrant tuning), a dot's click reported at its string and fret's pitch, the
-// accessible description against armilo-cli's --fretboard, and the choice the view remembers.
+// hands, a re-entrant tuning), a dot's click or accessible press reported at its string and
+// fret's pitch, the accessible description against armilo-cli's --fretboard, and the choice the
+// view remembers.
 #include <QAccessible>
 #include <QSettings>
 #include <QSignalSpy>
@@ -180,6 +181,20 @@ void FretboardViewTest::aClickPlaysItsStringAndFret() {
                 QCOMPARE(clicked.first().first().toInt(), row.midi);
             }
         }
+        // A screen reader's press on the dot button named after the note, string and fret.
+        QAccessibleInterface* neck = QAccessible::queryAccessibleInterface(&picture);
+        QVERIFY(neck != nullptr);
+        QAccessibleInterface* dot = nullptr;
+        for (int i = 0; i < neck->childCount(); ++i) {
+            if (neck->child(i)->text(QAccessible::Name) == QStringLiteral("do, corde 2, case 3"))
+                dot = neck->child(i);
+        }
+        QVERIFY(dot != nullptr && dot->actionInterface() != nullptr);
+        QVERIFY(picture.rect().contains(picture.mapFromGlobal(dot->rect().center())));
+        clicked.clear();
+        dot->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.first().first().toInt(), 48);
     }
 }
 

@@ -1,10 +1,15 @@
 #include "mode_view/fretboard_picture.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 #include "notation/note_names.h"
 
@@ -26,6 +31,106 @@ const QColor kStringName(90, 90, 90);
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
+// The neck for assistive tools: a group of dot buttons, one child a dot, each pressed as a click.
+class DotAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+  public:
+    DotAccessible(FretboardPicture* neck, int index) : neck_(neck), index_(index) {}
+
+    int index() const { return index_; }
+    bool isValid() const override {
+        return neck_ && index_ >= 0 && index_ < static_cast<int>(neck_->dots().size());
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return neck_ ? neck_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(neck_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        if (!isValid() || t != QAccessible::Name) return {};
+        return neck_->dotName(place());
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid()) return {};
+        const FretboardLayout layout = neck_->currentLayout();
+        const QPointF c = layout.centre(place());
+        const QRect local =
+            QRectF(c.x() - layout.dot / 2, c.y() - layout.dot / 2, layout.dot, layout.dot)
+                .toAlignedRect();
+        return QRect(neck_->mapToGlobal(local.topLeft()), local.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Button; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invalid = !isValid();
+        s.invisible = !neck_ || !neck_->isVisible();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name == pressAction() && isValid()) neck_->pressDot(place());
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  private:
+    FretPlace place() const { return neck_->dots()[static_cast<std::size_t>(index_)]; }
+
+    QPointer<FretboardPicture> neck_;
+    int index_;
+};
+
+class NeckAccessible : public QAccessibleWidget {
+  public:
+    explicit NeckAccessible(FretboardPicture* neck)
+        : QAccessibleWidget(neck, QAccessible::Grouping) {}
+    ~NeckAccessible() override {
+        for (const auto& [index, id] : dots_) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    FretboardPicture* neck() const { return static_cast<FretboardPicture*>(widget()); }
+    int childCount() const override { return static_cast<int>(neck()->dots().size()); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount()) return nullptr;
+        auto found = dots_.find(index);
+        if (found == dots_.end()) {
+            const QAccessible::Id id =
+                QAccessible::registerAccessibleInterface(new DotAccessible(neck(), index));
+            found = dots_.emplace(index, id).first;
+        }
+        return QAccessible::accessibleInterface(found->second);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto* dot = dynamic_cast<const DotAccessible*>(child);
+        return dot != nullptr && dot->isValid() ? dot->index() : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const auto place = neck()->dotAt(neck()->mapFromGlobal(QPoint(x, y)));
+        if (!place) return nullptr;
+        const auto& dots = neck()->dots();
+        const auto at = std::find(dots.begin(), dots.end(), *place);
+        return at == dots.end() ? nullptr : child(static_cast<int>(at - dots.begin()));
+    }
+
+  private:
+    mutable std::map<int, QAccessible::Id> dots_;  // index in dots() -> its registered interface
+};
+
+QAccessibleInterface* NeckFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("armilo::ui::FretboardPicture") && object->isWidgetType()) {
+        return new NeckAccessible(static_cast<FretboardPicture*>(object));
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 QPointF FretboardLayout::centre(FretPlace place) const {
@@ -35,6 +140,11 @@ QPointF FretboardLayout::centre(FretPlace place) const {
 double FretboardLayout::fretLineX(int fret) const { return left + (fret + 1) * cell; }
 
 FretboardPicture::FretboardPicture(QWidget* parent) : QWidget(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(NeckFactory);
+        return true;
+    }();
+    (void)installed;
     setAccessibleName(tr("Manche"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setCursor(Qt::PointingHandCursor);
@@ -85,6 +195,14 @@ void FretboardPicture::setHeard(int midi, int degree) {
 void FretboardPicture::rebuild() {
     strings_ = mode_.spelled ? ModeFretboard(mode_.notes, tuning_, frets_)
                              : std::vector<FretboardString>();
+    dots_.clear();
+    for (std::size_t s = 0; s < strings_.size(); ++s) {
+        const auto& degrees = strings_[s].degrees;
+        for (std::size_t f = 0; f < degrees.size(); ++f) {
+            if (degrees[f] != kNoDegree)
+                dots_.push_back({static_cast<int>(s), static_cast<int>(f)});
+        }
+    }
     updateGeometry();
     update();
     setAccessibleDescription(spokenStrings());
@@ -308,6 +426,14 @@ QString FretboardPicture::spokenStrings() const {
                                           : notes.join(QStringLiteral(", ")));
     }
     return lines.join(QStringLiteral(". ")) + QLatin1Char('.');
+}
+
+QString FretboardPicture::dotName(FretPlace place) const {
+    if (labelAt(place).isEmpty()) return {};
+    const auto& string = strings_[static_cast<std::size_t>(place.string)];
+    const int degree = string.degrees[static_cast<std::size_t>(place.fret)];
+    const QString name = Utf8(SpokenFrenchName(mode_.notes[static_cast<std::size_t>(degree)]));
+    return tr("%1, corde %2, case %3").arg(name).arg(place.string + 1).arg(place.fret);
 }
 
 void FretboardPicture::pressDot(FretPlace place) {

@@ -2,6 +2,7 @@
 // in the tuning's order (the first on top), the nut at the left (at the right left-handed), and
 // a dot on every fret the core's ModeFretboard gives a degree, labelled with the mode's own
 // spelling of that note, its degree or its formula cell; the mode's first note filled apart.
+// Each dot is an accessible button a screen reader can press, as a click plays it.
 //
 //   SpelledMode + Tuning ──ModeFretboard──> degree per string and fret ──> dots, labels
 //                                           open pitch + fret ───────────> the pitch a click plays
@@ -73,6 +74,10 @@ class FretboardPicture : public QWidget {
     // String by string, the notes with their frets in French words, as the accessible description.
     QString spokenStrings() const;
 
+    // Every dot, string by string in the tuning's order, fret by fret: a screen reader's buttons.
+    const std::vector<FretPlace>& dots() const { return dots_; }
+    // A dot's accessible name: « fa double dièse, corde 1, case 3 »; empty where there is none.
+    QString dotName(FretPlace place) const;
     // Reports a click on a dot as the mouse does.
     void pressDot(FretPlace place);
 
@@ -103,6 +108,7 @@ class FretboardPicture : public QWidget {
     int heardMidi_ = -1;
     int heardDegree_ = -1;
     std::vector<FretboardString> strings_;
+    std::vector<FretPlace> dots_;
 };
 
 }  // namespace armilo::ui

@@ -900,6 +900,26 @@ The same calculation as text: armilo-cli --help
         <source>%1 : module d&apos;une autre version</source>
         <translation>%1: a module of another version</translation>
     </message>
+    <message>
+        <source>PulseAudio : aucun serveur de son n&apos;écoute</source>
+        <translation>PulseAudio: no sound server is listening</translation>
+    </message>
+    <message>
+        <source>PulseAudio : le serveur de son refuse l&apos;accès</source>
+        <translation>PulseAudio: the sound server refuses access</translation>
+    </message>
+    <message>
+        <source>PulseAudio : pas de connexion au serveur de son</source>
+        <translation>PulseAudio: no connection to the sound server</translation>
+    </message>
+    <message>
+        <source>ALSA : le périphérique audio par défaut ne s&apos;ouvre pas</source>
+        <translation>ALSA: the default audio device does not open</translation>
+    </message>
+    <message>
+        <source> ; </source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>armilo::ui::ChordsControl</name>

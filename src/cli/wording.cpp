@@ -226,9 +226,30 @@ std::string FileErrorText(const FileError& error) {
     return Fill(Say("impossible d'écrire « %1 » : %2"), {error.path, FileReason(error)});
 }
 
+namespace {
+
+std::string OutputProblemText(sound::OutputProblem problem) {
+    switch (problem) {
+        case sound::OutputProblem::PulseNoServer:
+            return Say("PulseAudio : aucun serveur de son n'écoute");
+        case sound::OutputProblem::PulseDenied:
+            return Say("PulseAudio : le serveur de son refuse l'accès");
+        case sound::OutputProblem::PulseNoConnection:
+            return Say("PulseAudio : pas de connexion au serveur de son");
+        case sound::OutputProblem::AlsaUnopened:
+            break;
+    }
+    return Say("ALSA : le périphérique audio par défaut ne s'ouvre pas");
+}
+
+}  // namespace
+
 std::string SoundErrorText(const sound::SoundError& error) {
     // What the synthesiser or the sound server said, in brackets, when it said something.
-    const std::string because = error.detail.empty() ? "" : " (" + error.detail + ")";
+    std::string said = error.detail;
+    for (const sound::OutputProblem problem : error.outputs)
+        said += (said.empty() ? "" : Say(" ; ")) + OutputProblemText(problem);
+    const std::string because = said.empty() ? "" : " (" + said + ")";
     switch (error.kind) {
         case sound::SoundError::Kind::NoSoundFontInstalled:
             return Fill(Say("Aucune SoundFont General MIDI n'est installée (cherchée en %1). "

@@ -172,13 +172,17 @@ TEST(ErrorWording, FileAndSoundErrorsKeepTheirFrenchAndHaveEnglish) {
          "FluidSynth could not load the SoundFont “/s.sf2”. Reinstall the Debian package "
          "timgm6mb-soundfont, or give another SoundFont in ARMILO_SOUNDFONT."},
         {[&] {
-             return armilo::cli::SoundErrorText(
-                 sound(SoundError::Kind::NoAudioOutput, "", "PulseAudio"));
+             SoundError error = sound(SoundError::Kind::NoAudioOutput, "", "");
+             error.outputs = {armilo::sound::OutputProblem::PulseNoServer,
+                              armilo::sound::OutputProblem::AlsaUnopened};
+             return armilo::cli::SoundErrorText(error);
          },
-         "Aucune sortie audio n'a pu être ouverte (PulseAudio). Installez et démarrez un serveur "
-         "de son : le paquet Debian pulseaudio (ou pipewire-pulse).",
-         "No audio output could be opened (PulseAudio). Install and start a sound server: the "
-         "Debian package pulseaudio (or pipewire-pulse)."},
+         "Aucune sortie audio n'a pu être ouverte (PulseAudio : aucun serveur de son n'écoute ; "
+         "ALSA : le périphérique audio par défaut ne s'ouvre pas). Installez et démarrez un "
+         "serveur de son : le paquet Debian pulseaudio (ou pipewire-pulse).",
+         "No audio output could be opened (PulseAudio: no sound server is listening; ALSA: the "
+         "default audio device does not open). Install and start a sound server: the Debian "
+         "package pulseaudio (or pipewire-pulse)."},
     };
     for (const auto& row : kCases) {
         EXPECT_EQ(row.say(), row.french);

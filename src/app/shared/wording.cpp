@@ -204,10 +204,36 @@ QString FileErrorText(const FileError& error) {
         .arg(Text(error.path), FileReason(error));
 }
 
+namespace {
+
+QString OutputProblemText(sound::OutputProblem problem) {
+    switch (problem) {
+        case sound::OutputProblem::PulseNoServer:
+            return QCoreApplication::translate("Wording",
+                                               "PulseAudio : aucun serveur de son n'écoute");
+        case sound::OutputProblem::PulseDenied:
+            return QCoreApplication::translate("Wording",
+                                               "PulseAudio : le serveur de son refuse l'accès");
+        case sound::OutputProblem::PulseNoConnection:
+            return QCoreApplication::translate("Wording",
+                                               "PulseAudio : pas de connexion au serveur de son");
+        case sound::OutputProblem::AlsaUnopened:
+            break;
+    }
+    return QCoreApplication::translate("Wording",
+                                       "ALSA : le périphérique audio par défaut ne s'ouvre pas");
+}
+
+}  // namespace
+
 QString SoundErrorText(const sound::SoundError& error) {
     // What the synthesiser or the sound server said, in brackets, when it said something.
-    const QString because =
-        error.detail.empty() ? QString() : QStringLiteral(" (%1)").arg(Text(error.detail));
+    QString said = Text(error.detail);
+    for (const sound::OutputProblem problem : error.outputs) {
+        if (!said.isEmpty()) said += QCoreApplication::translate("Wording", " ; ");
+        said += OutputProblemText(problem);
+    }
+    const QString because = said.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(said);
     const QString soundFontPackage = QString::fromLatin1(sound::kSoundFontPackage);
     switch (error.kind) {
         case sound::SoundError::Kind::NoSoundFontInstalled:

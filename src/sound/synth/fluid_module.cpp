@@ -62,17 +62,16 @@ class GLibQuiet {
     guint handler_;
 };
 
-// FluidSynth's drivers explain in English; the user gets French words for the usual causes.
-std::string DriverProblem(std::string_view driver, const std::string& error) {
+// FluidSynth's drivers explain in English; the faces word the usual causes.
+OutputProblem DriverProblem(std::string_view driver, const std::string& error) {
     if (driver == "pulseaudio") {
         if (error.find("Connection refused") != std::string::npos ||
             error.find("Connexion refusée") != std::string::npos)
-            return "PulseAudio : aucun serveur de son n'écoute";
-        if (error.find("Access denied") != std::string::npos)
-            return "PulseAudio : le serveur de son refuse l'accès";
-        return "PulseAudio : pas de connexion au serveur de son";
+            return OutputProblem::PulseNoServer;
+        if (error.find("Access denied") != std::string::npos) return OutputProblem::PulseDenied;
+        return OutputProblem::PulseNoConnection;
     }
-    return "ALSA : le périphérique audio par défaut ne s'ouvre pas";
+    return OutputProblem::AlsaUnopened;
 }
 
 std::string TakeError() {
@@ -146,21 +145,22 @@ struct Engine {
 
 class FluidLive final : public LiveSynth {
   public:
-    SynthStatus open(const char* soundfont, std::string* detail) {
+    SynthStatus open(const char* soundfont, std::string* detail,
+                     std::vector<OutputProblem>* outputs) {
         engine_.makeSettings();
         // About 140 ms of buffer: a busy machine still feeds the server in time, and a gap
         // would stretch the sequencer's clock, which counts rendered samples.
         fluid_settings_setint(engine_.settings, "audio.period-size", 1024);
         fluid_settings_setint(engine_.settings, "audio.periods", 6);
         if (!engine_.load(soundfont, detail)) return SynthStatus::SoundFontUnreadable;
-        std::string tried;
+        outputs->clear();
         for (const char* name : kAudioDrivers) {
             fluid_settings_setstr(engine_.settings, "audio.driver", name);
             driver_ = new_fluid_audio_driver(engine_.settings, engine_.synth);
             if (driver_ != nullptr) return SynthStatus::Ok;
-            tried += std::string(tried.empty() ? "" : " ; ") + DriverProblem(name, TakeError());
+            outputs->push_back(DriverProblem(name, TakeError()));
         }
-        *detail = tried;
+        detail->clear();
         return SynthStatus::NoAudioOutput;
     }
 
@@ -192,9 +192,10 @@ class FluidLive final : public LiveSynth {
     fluid_audio_driver_t* driver_ = nullptr;
 };
 
-LiveSynth* OpenLive(const char* soundfont, SynthStatus* status, std::string* detail) {
+LiveSynth* OpenLive(const char* soundfont, SynthStatus* status, std::string* detail,
+                    std::vector<OutputProblem>* outputs) {
     auto* live = new FluidLive;
-    *status = live->open(soundfont, detail);
+    *status = live->open(soundfont, detail, outputs);
     if (*status == SynthStatus::Ok) return live;
     delete live;
     return nullptr;

@@ -69,13 +69,16 @@ std::optional<SoundError> ModuleError() {
     return error;
 }
 
-SoundError StatusError(SynthStatus status, const std::string& soundfont,
-                       const std::string& detail) {
+SoundError StatusError(SynthStatus status, const std::string& soundfont, const std::string& detail,
+                       const std::vector<OutputProblem>& outputs = {}) {
     switch (status) {
         case SynthStatus::SoundFontUnreadable:
             return Error(SoundError::Kind::SoundFontNotLoaded, soundfont, detail);
-        case SynthStatus::NoAudioOutput:
-            return Error(SoundError::Kind::NoAudioOutput, soundfont, detail);
+        case SynthStatus::NoAudioOutput: {
+            SoundError error = Error(SoundError::Kind::NoAudioOutput, soundfont, detail);
+            error.outputs = outputs;
+            return error;
+        }
         default:
             return Error(SoundError::Kind::WriteFailed, soundfont, detail);
     }
@@ -90,9 +93,10 @@ std::unique_ptr<LiveSynth> OpenLive(std::optional<SoundError>& error) {
     if ((error = ModuleError())) return nullptr;
     SynthStatus status = SynthStatus::Ok;
     std::string detail;
+    std::vector<OutputProblem> outputs;
     std::unique_ptr<LiveSynth> live(
-        SynthModule().api->openLive(soundfont.path.c_str(), &status, &detail));
-    if (live == nullptr) error = StatusError(status, soundfont.path, detail);
+        SynthModule().api->openLive(soundfont.path.c_str(), &status, &detail, &outputs));
+    if (live == nullptr) error = StatusError(status, soundfont.path, detail, outputs);
     return live;
 }
 

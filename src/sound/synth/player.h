@@ -13,6 +13,7 @@
 
 #include "files/whole_file.h"
 #include "sound/pitch.h"
+#include "sound/synth/synth_module.h"
 
 namespace armilo::sound {
 
@@ -32,7 +33,7 @@ struct SoundError {
         ChosenSoundFontUnreadable,  // `soundfont`, named by ARMILO_SOUNDFONT, cannot be read
         SoundFontNotLoaded,         // FluidSynth refused `soundfont`; `detail`, its words if any
         NoSynthesiser,              // the FluidSynth module did not load: `module` says why
-        NoAudioOutput,              // no output opened; `detail`, what the server said, if any
+        NoAudioOutput,              // no output opened; `outputs`, why each driver did not
         WriteFailed,                // FluidSynth did not write; `detail`, its words if any
         FileNotWritten,             // the rendered file was not written: `file`
     };
@@ -41,6 +42,7 @@ struct SoundError {
     std::string detail;
     std::optional<FileError> file;
     ModuleProblem module;
+    std::vector<OutputProblem> outputs;
 };
 
 // The SoundFont to load: ARMILO_SOUNDFONT when set, else Debian's General MIDI one.

@@ -39,19 +39,11 @@ xdotool mousemove --sync --window "$WID" 408 360 click 1
 sleep 0.5
 xdotool mousemove --sync --window "$WID" 696 200 click 1
 xdotool key Home Return
-view=
-for _ in $(seq 100); do
-    view=$({ xdotool search --onlyvisible --name ', mode I ' 2>/dev/null || true; } | head -n1)
-    [ -n "$view" ] && break
-    sleep 0.1
-done
-[ -n "$view" ] || { echo "FAIL: « Voir ce mode » did not open"; exit 1; }
-wait_for 20 sh -c "xprop -id $view _NET_FRAME_EXTENTS | grep -q ' = '" \
-    || { echo "FAIL: the view was never framed"; exit 1; }
+wait_for_view ', mode I '
 sleep 1
 import -window root "$WORK/view.png"
 cp "$WORK/view.png" "$artefacts/fretboard-view.png"
-eval "$(xdotool getwindowgeometry --shell "$view")"
+eval "$(xdotool getwindowgeometry --shell "$VIEW")"
 # The dots of the first note are filled with 30,30,30; nothing else of the view is.
 dot=$(python3 "$here/pixels.py" blobs "$WORK/view.png" "$X" "$Y" "$WIDTH" "$HEIGHT" 30,30,30 | head -n1)
 [ -n "$dot" ] || { echo "FAIL: no dot of the first note on the neck"; exit 1; }

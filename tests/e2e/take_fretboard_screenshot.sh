@@ -32,31 +32,23 @@ click 188 532   # 4: Afficher les gammes
 click 408 384   # Bdiaton2
 click 696 200   # the table, then its first row
 xdotool key Home Return
-view=
-for _ in $(seq 100); do
-    view=$({ xdotool search --onlyvisible --name ', mode ' 2>/dev/null || true; } | head -n1)
-    [ -n "$view" ] && break
-    sleep 0.1
-done
-[ -n "$view" ] || { echo "FAIL: « Voir ce mode » did not open"; exit 1; }
-wait_for 20 sh -c "xprop -id $view _NET_FRAME_EXTENTS | grep -q ' = '" \
-    || { echo "FAIL: the view was never framed"; exit 1; }
+wait_for_view ', mode '
 for _ in $(seq "$steps"); do
-    xdotool key --window "$view" Right
+    xdotool key --window "$VIEW" Right
     sleep 0.3
 done
 xdotool mousemove 0 0
 sleep 1
-xdotool getwindowname "$view"
+xdotool getwindowname "$VIEW"
 
 import -window root "$WORK/root.png"
 # The view with its frame: the client area widened by the frame's extents.
-info=$(xwininfo -id "$view")
+info=$(xwininfo -id "$VIEW")
 X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
 Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
 WIDTH=$(awk '/Width:/ {print $2}' <<<"$info")
 HEIGHT=$(awk '/Height:/ {print $2}' <<<"$info")
-read -r left right top bottom < <(xprop -id "$view" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+read -r left right top bottom < <(xprop -id "$VIEW" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
 convert "$WORK/root.png" -crop "$((WIDTH + left + right))x$((HEIGHT + top + bottom))+$((X - left))+$((Y - top))" \
     +repage "$output"
 wmctrl -i -c "$WID"

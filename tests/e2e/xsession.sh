@@ -55,6 +55,20 @@ find_window() {
     { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -n1
 }
 
+# wait_for_view PART: waits for a visible window whose title holds PART (« Voir ce mode » names
+# its mode there) and for its frame; sets VIEW to it.
+wait_for_view() {
+    VIEW=
+    for _ in $(seq 100); do
+        VIEW=$({ xdotool search --onlyvisible --name "$1" 2>/dev/null || true; } | head -n1)
+        [ -n "$VIEW" ] && break
+        sleep 0.1
+    done
+    [ -n "$VIEW" ] || { echo "FAIL: « Voir ce mode » did not open"; exit 1; }
+    wait_for 20 sh -c "xprop -id $VIEW _NET_FRAME_EXTENTS | grep -q ' = '" \
+        || { echo "FAIL: the view was never framed"; exit 1; }
+}
+
 # open_menu KEYS...: sends the keys that open a context menu and waits until it shows.
 open_menu() {
     local before

@@ -920,6 +920,122 @@ The same calculation as text: armilo-cli --help
         <source> ; </source>
         <translation>; </translation>
     </message>
+    <message>
+        <source>parfait majeur</source>
+        <translation>major triad</translation>
+    </message>
+    <message>
+        <source>parfait mineur</source>
+        <translation>minor triad</translation>
+    </message>
+    <message>
+        <source>quinte diminuée</source>
+        <translation>diminished triad</translation>
+    </message>
+    <message>
+        <source>quinte augmentée</source>
+        <translation>augmented triad</translation>
+    </message>
+    <message>
+        <source>septième de dominante</source>
+        <translation>dominant seventh</translation>
+    </message>
+    <message>
+        <source>septième majeure</source>
+        <translation>major seventh</translation>
+    </message>
+    <message>
+        <source>mineur septième</source>
+        <translation>minor seventh</translation>
+    </message>
+    <message>
+        <source>demi-diminué</source>
+        <translation>half-diminished seventh</translation>
+    </message>
+    <message>
+        <source>septième diminuée</source>
+        <translation>diminished seventh</translation>
+    </message>
+    <message>
+        <source>mineur septième majeure</source>
+        <translation>minor major seventh</translation>
+    </message>
+    <message>
+        <source>augmenté septième majeure</source>
+        <translation>augmented major seventh</translation>
+    </message>
+    <message>
+        <source>tierce</source>
+        <translation>third</translation>
+    </message>
+    <message>
+        <source>quinte</source>
+        <translation>fifth</translation>
+    </message>
+    <message>
+        <source>septième</source>
+        <translation>seventh</translation>
+    </message>
+    <message>
+        <source>%1 majeure</source>
+        <translation>major %1</translation>
+    </message>
+    <message>
+        <source>%1 mineure</source>
+        <translation>minor %1</translation>
+    </message>
+    <message>
+        <source>%1 juste</source>
+        <translation>perfect %1</translation>
+    </message>
+    <message>
+        <source>%1 diminuée</source>
+        <translation>diminished %1</translation>
+    </message>
+    <message>
+        <source>%1 augmentée</source>
+        <translation>augmented %1</translation>
+    </message>
+    <message>
+        <source>%1 doublement diminuée</source>
+        <translation>doubly diminished %1</translation>
+    </message>
+    <message>
+        <source>%1 doublement augmentée</source>
+        <translation>doubly augmented %1</translation>
+    </message>
+    <message>
+        <source>%1 triplement diminuée</source>
+        <translation>triply diminished %1</translation>
+    </message>
+    <message>
+        <source>%1 triplement augmentée</source>
+        <translation>triply augmented %1</translation>
+    </message>
+    <message>
+        <source>%1 quadruplement diminuée</source>
+        <translation>quadruply diminished %1</translation>
+    </message>
+    <message>
+        <source>%1 quadruplement augmentée</source>
+        <translation>quadruply augmented %1</translation>
+    </message>
+    <message>
+        <source>%1 quintuplement diminuée</source>
+        <translation>quintuply diminished %1</translation>
+    </message>
+    <message>
+        <source>%1 quintuplement augmentée</source>
+        <translation>quintuply augmented %1</translation>
+    </message>
+    <message>
+        <source>%1 diminuée %2 fois</source>
+        <translation>%1 diminished %2 times</translation>
+    </message>
+    <message>
+        <source>%1 augmentée %2 fois</source>
+        <translation>%1 augmented %2 times</translation>
+    </message>
 </context>
 <context>
     <name>armilo::ui::ChordsControl</name>

@@ -103,7 +103,12 @@ void PrintChords(std::ostream& out, std::ostream& err, const std::vector<Spelled
     }
     std::vector<std::vector<std::string>> rows;
     for (const DegreeChords& degree : ModeChords(block.front().notes)) {
-        const auto cells = ChordCells(degree, ChordSpelling::Ascii);
+        auto cells = ChordCells(degree, ChordSpelling::Ascii);
+        // The names are read in the aligned output; TSV keeps the core's French.
+        if (!request.tsv) {
+            cells[3] = ChordNameText(degree.triad);
+            cells[6] = ChordNameText(degree.seventh);
+        }
         rows.emplace_back(cells.begin(), cells.end());
     }
     // TSV headers are data for scripts; the aligned ones are read.

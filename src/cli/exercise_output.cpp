@@ -120,7 +120,7 @@ std::string AnswerText(const Question& q) {
         case ExerciseKind::Chord: {
             const Chord chord = QuestionChord(q);
             return Fill(Say("%1 : %2, %3"),
-                        {ChordFrenchNotes(chord), ChordFrenchSymbol(chord), ChordName(chord)});
+                        {ChordFrenchNotes(chord), ChordFrenchSymbol(chord), ChordNameText(chord)});
         }
         case ExerciseKind::Find: {
             const auto answers = FindAnswers(q);

@@ -306,4 +306,60 @@ std::string NoteListText(const NoteList& list) {
     return {};
 }
 
+namespace {
+
+std::string IntervalNameText(ChordInterval interval) {
+    const std::string noun = interval.number == 3   ? Say("tierce")
+                             : interval.number == 5 ? Say("quinte")
+                             : interval.number == 7 ? Say("septième")
+                                                    : std::to_string(interval.number);
+    const IntervalWords words = WordsOf(interval);
+    const bool diminished = words.word == QualityWord::Diminished;
+    switch (words.word) {
+        case QualityWord::Major:
+            return Fill(Say("%1 majeure"), {noun});
+        case QualityWord::Minor:
+            return Fill(Say("%1 mineure"), {noun});
+        case QualityWord::Perfect:
+            return Fill(Say("%1 juste"), {noun});
+        case QualityWord::Diminished:
+        case QualityWord::Augmented:
+            break;
+    }
+    switch (words.times) {
+        case 1:
+            return Fill(diminished ? Say("%1 diminuée") : Say("%1 augmentée"), {noun});
+        case 2:
+            return Fill(diminished ? Say("%1 doublement diminuée") : Say("%1 doublement augmentée"),
+                        {noun});
+        case 3:
+            return Fill(diminished ? Say("%1 triplement diminuée") : Say("%1 triplement augmentée"),
+                        {noun});
+        case 4:
+            return Fill(
+                diminished ? Say("%1 quadruplement diminuée") : Say("%1 quadruplement augmentée"),
+                {noun});
+        case 5:
+            return Fill(
+                diminished ? Say("%1 quintuplement diminuée") : Say("%1 quintuplement augmentée"),
+                {noun});
+        default:
+            return Fill(diminished ? Say("%1 diminuée %2 fois") : Say("%1 augmentée %2 fois"),
+                        {noun, std::to_string(words.times)});
+    }
+}
+
+}  // namespace
+
+std::string ChordNameText(const Chord& chord) {
+    if (const ChordShape shape = ShapeOf(chord); shape != ChordShape::Other)
+        return Say(kChordShapeNames[static_cast<std::size_t>(shape)]);
+    std::string name;
+    for (const ChordInterval& interval : IntervalsOf(chord)) {
+        if (!name.empty()) name += ", ";
+        name += IntervalNameText(interval);
+    }
+    return name;
+}
+
 }  // namespace armilo::cli

@@ -12,6 +12,7 @@
 #include "common/core_error.h"
 #include "common/language.h"
 #include "files/whole_file.h"
+#include "notation/chords.h"
 #include "notation/note_input.h"
 #include "sound/synth/player.h"
 
@@ -52,6 +53,11 @@ std::string NoteNotationsHint();
 std::string NoteListText(const NoteList& list);
 // « Aucune SoundFont General MIDI n'est installée … », naming the package that brings it.
 std::string SoundErrorText(const sound::SoundError& error);
+
+// The chord's name as aligned output and the exercises' text give it: « parfait majeur »,
+// « tierce majeure, quinte doublement augmentée »; "major triad", "major third, doubly
+// augmented fifth". TSV cells keep the core's French.
+std::string ChordNameText(const Chord& chord);
 
 // The English table, for the check that it covers every text and every option.
 struct EnglishText {

@@ -27,42 +27,29 @@ int ReferenceSemitones(int number) {
 struct NamedShape {
     int size;
     std::array<int, 3> qualities;
-    std::string_view name;
     std::string_view symbol;       // ASCII, after the root
     std::string_view musicSymbol;  // with the music signs, after the root
 };
 
-// The shapes harmony names; every other one is named by its intervals.
+// The shapes harmony names, in ChordShape's order; every other one is named by its intervals.
 constexpr std::array<NamedShape, 11> kNamedShapes = {{
-    {3, {0, 0, 0}, "parfait majeur", "", ""},
-    {3, {-1, 0, 0}, "parfait mineur", "m", "m"},
-    {3, {-1, -1, 0}, "quinte diminuée", "dim", "dim"},
-    {3, {0, 1, 0}, "quinte augmentée", "aug", "aug"},
-    {4, {0, 0, -1}, "septième de dominante", "7", "7"},
-    {4, {0, 0, 0}, "septième majeure", "maj7", "maj7"},
-    {4, {-1, 0, -1}, "mineur septième", "m7", "m7"},
-    {4, {-1, -1, -1}, "demi-diminué", "m7b5", "m7♭5"},
-    {4, {-1, -1, -2}, "septième diminuée", "dim7", "dim7"},
-    {4, {-1, 0, 0}, "mineur septième majeure", "mMaj7", "mMaj7"},
-    {4, {0, 1, 0}, "augmenté septième majeure", "augMaj7", "augMaj7"},
+    {3, {0, 0, 0}, "", ""},
+    {3, {-1, 0, 0}, "m", "m"},
+    {3, {-1, -1, 0}, "dim", "dim"},
+    {3, {0, 1, 0}, "aug", "aug"},
+    {4, {0, 0, -1}, "7", "7"},
+    {4, {0, 0, 0}, "maj7", "maj7"},
+    {4, {-1, 0, -1}, "m7", "m7"},
+    {4, {-1, -1, -1}, "m7b5", "m7♭5"},
+    {4, {-1, -1, -2}, "dim7", "dim7"},
+    {4, {-1, 0, 0}, "mMaj7", "mMaj7"},
+    {4, {0, 1, 0}, "augMaj7", "augMaj7"},
 }};
+static_assert(kNamedShapes.size() == kChordShapeNames.size());
 
 const NamedShape* FindShape(const Chord& chord) {
-    for (const NamedShape& shape : kNamedShapes) {
-        if (shape.size != chord.size) continue;
-        bool same = true;
-        for (int i = 0; i < chord.size - 1; ++i) {
-            same = same && shape.qualities[static_cast<std::size_t>(i)] ==
-                               chord.intervals[static_cast<std::size_t>(i)].quality;
-        }
-        if (same) return &shape;
-    }
-    return nullptr;
-}
-
-std::span<const ChordInterval> IntervalsOf(const Chord& chord) {
-    const int count = chord.size == 4 ? 3 : 2;
-    return std::span<const ChordInterval>(chord.intervals).first(static_cast<std::size_t>(count));
+    const ChordShape shape = ShapeOf(chord);
+    return shape == ChordShape::Other ? nullptr : &kNamedShapes[static_cast<std::size_t>(shape)];
 }
 
 std::span<const SpelledNote> NotesOf(const Chord& chord) {
@@ -118,19 +105,57 @@ std::array<DegreeChords, 7> ModeChords(const std::array<SpelledNote, 7>& mode) {
     return chords;
 }
 
+IntervalWords WordsOf(ChordInterval interval) {
+    const int q = interval.quality;
+    if (IsPerfectNumber(interval.number)) {
+        if (q == 0) return {QualityWord::Perfect, 1};
+        return q < 0 ? IntervalWords{QualityWord::Diminished, -q}
+                     : IntervalWords{QualityWord::Augmented, q};
+    }
+    if (q == 0) return {QualityWord::Major, 1};
+    if (q == -1) return {QualityWord::Minor, 1};
+    return q < 0 ? IntervalWords{QualityWord::Diminished, -q - 1}
+                 : IntervalWords{QualityWord::Augmented, q};
+}
+
+ChordShape ShapeOf(const Chord& chord) {
+    for (std::size_t s = 0; s < kNamedShapes.size(); ++s) {
+        const NamedShape& shape = kNamedShapes[s];
+        if (shape.size != chord.size) continue;
+        bool same = true;
+        for (int i = 0; i < chord.size - 1; ++i) {
+            same = same && shape.qualities[static_cast<std::size_t>(i)] ==
+                               chord.intervals[static_cast<std::size_t>(i)].quality;
+        }
+        if (same) return static_cast<ChordShape>(s);
+    }
+    return ChordShape::Other;
+}
+
+std::span<const ChordInterval> IntervalsOf(const Chord& chord) {
+    const int count = chord.size == 4 ? 3 : 2;
+    return std::span<const ChordInterval>(chord.intervals).first(static_cast<std::size_t>(count));
+}
+
 std::string IntervalName(ChordInterval interval) {
     std::string name = interval.number == 3   ? "tierce "
                        : interval.number == 5 ? "quinte "
                        : interval.number == 7 ? "septième "
                                               : std::to_string(interval.number) + " ";
-    const int q = interval.quality;
-    if (IsPerfectNumber(interval.number)) {
-        if (q == 0) return name + "juste";
-        return name + (q < 0 ? Multiplied(-q, "diminuée") : Multiplied(q, "augmentée"));
+    const IntervalWords words = WordsOf(interval);
+    switch (words.word) {
+        case QualityWord::Major:
+            return name + "majeure";
+        case QualityWord::Minor:
+            return name + "mineure";
+        case QualityWord::Perfect:
+            return name + "juste";
+        case QualityWord::Diminished:
+            return name + Multiplied(words.times, "diminuée");
+        case QualityWord::Augmented:
+            return name + Multiplied(words.times, "augmentée");
     }
-    if (q == 0) return name + "majeure";
-    if (q == -1) return name + "mineure";
-    return name + (q < 0 ? Multiplied(-q - 1, "diminuée") : Multiplied(q, "augmentée"));
+    return name;
 }
 
 std::string IntervalSymbol(ChordInterval interval) {
@@ -144,7 +169,8 @@ std::string IntervalSymbol(ChordInterval interval) {
 }
 
 std::string ChordName(const Chord& chord) {
-    if (const NamedShape* shape = FindShape(chord)) return std::string(shape->name);
+    if (const ChordShape shape = ShapeOf(chord); shape != ChordShape::Other)
+        return std::string(kChordShapeNames[static_cast<std::size_t>(shape)]);
     std::string name;
     for (const ChordInterval& interval : IntervalsOf(chord)) {
         if (!name.empty()) name += ", ";

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -56,8 +57,44 @@ std::string IntervalName(ChordInterval interval);
 // The same for scripts: "3M", "3m", "5J", "5d", "5A", "3dd", "5AA".
 std::string IntervalSymbol(ChordInterval interval);
 
-// The chord's name: « parfait majeur », « septième de dominante », ...; another shape by all its
-// intervals, « tierce diminuée, quinte diminuée ».
+// How an interval's quality is said: major, minor or perfect, or `times` times diminished or
+// augmented ("doublement diminuée": 2).
+enum class QualityWord { Major, Minor, Perfect, Diminished, Augmented };
+struct IntervalWords {
+    QualityWord word = QualityWord::Major;
+    int times = 1;
+};
+IntervalWords WordsOf(ChordInterval interval);
+
+// The shapes harmony names, in the order of kChordShapeNames; Other for a shape named by its
+// intervals. Each face words them in its language; the French names are the scripts' data.
+enum class ChordShape {
+    MajorTriad,
+    MinorTriad,
+    DiminishedTriad,
+    AugmentedTriad,
+    DominantSeventh,
+    MajorSeventh,
+    MinorSeventh,
+    HalfDiminishedSeventh,
+    DiminishedSeventh,
+    MinorMajorSeventh,
+    AugmentedMajorSeventh,
+    Other
+};
+inline constexpr std::array<std::string_view, 11> kChordShapeNames = {
+    "parfait majeur",           "parfait mineur",
+    "quinte diminuée",          "quinte augmentée",
+    "septième de dominante",    "septième majeure",
+    "mineur septième",          "demi-diminué",
+    "septième diminuée",        "mineur septième majeure",
+    "augmenté septième majeure"};
+ChordShape ShapeOf(const Chord& chord);
+// The third and fifth of a triad, and the seventh of a seventh chord.
+std::span<const ChordInterval> IntervalsOf(const Chord& chord);
+
+// The chord's name in French: « parfait majeur », « septième de dominante », ...; another shape
+// by all its intervals, « tierce diminuée, quinte diminuée ».
 std::string ChordName(const Chord& chord);
 // The quality after the root for scripts: "" "m" "dim" "aug" "7" "maj7" "m7" "m7b5" "dim7"
 // "mMaj7" "augMaj7", or the intervals in parentheses, "(3d 5d)".

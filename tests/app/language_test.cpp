@@ -15,6 +15,7 @@
 #include "selection/calculator_state.h"
 #include "shared/language.h"
 #include "shared/menu_entries.h"
+#include "shared/wording.h"
 #include "widgets/edit_box.h"
 #include "window_clicks.h"
 
@@ -28,6 +29,7 @@ class LanguageTest : public QObject {
     void choiceIsKeptForTheNextStart();
     void englishWindowShowsEnglish();
     void englishMenusShowEnglish();
+    void englishChordNames();
 };
 
 void LanguageTest::choiceIsKeptForTheNextStart() {
@@ -116,6 +118,29 @@ void LanguageTest::englishMenusShowEnglish() {
     QMenu* menu = list.showContextMenu(1, list.mapToGlobal(QPoint(10, 10)));
     check(menu, QStringLiteral("Chords of This Mode"));
     if (menu != nullptr) menu->close();
+}
+
+// The window's chord names come from the catalogue: a named shape, and a shape named by its
+// intervals with a multiplied quality (armilo-cli's wording test has the whole table).
+void LanguageTest::englishChordNames() {
+    QVERIFY(armilo::ui::InstallTranslations(*qApp, Language::kEnglish));
+    const struct {
+        int size;
+        std::array<int, 3> qualities;
+        QString english;
+    } cases[] = {{4, {-1, -1, -1}, "half-diminished seventh"},
+                 {3, {-1, -1, 0}, "diminished triad"},
+                 {3, {0, 2, 0}, "major third, doubly augmented fifth"},
+                 {4,
+                  {-4, 0, 7},
+                  "triply diminished third, perfect fifth, seventh augmented 7 "
+                  "times"}};
+    for (const auto& c : cases) {
+        armilo::Chord chord;
+        chord.size = c.size;
+        chord.intervals = {{{3, c.qualities[0]}, {5, c.qualities[1]}, {7, c.qualities[2]}}};
+        QCOMPARE(armilo::ui::ChordNameText(chord), c.english);
+    }
 }
 
 int main(int argc, char* argv[]) {

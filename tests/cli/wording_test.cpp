@@ -2,6 +2,7 @@
 // passes through Say(), and --help under English lists every option with no French left.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "arguments.h"
+#include "notation/chords.h"
 #include "run_cli.h"
 #include "wording.h"
 
@@ -192,6 +194,57 @@ TEST(ErrorWording, FileAndSoundErrorsKeepTheirFrenchAndHaveEnglish) {
     }
 }
 
+// A chord of `size` notes whose third, fifth and seventh have these qualities.
+armilo::Chord ShapedChord(int size, std::array<int, 3> qualities) {
+    armilo::Chord chord;
+    chord.size = size;
+    chord.intervals = {{{3, qualities[0]}, {5, qualities[1]}, {7, qualities[2]}}};
+    return chord;
+}
+
+// Chord names as the reader gets them: English under English, and under French the core's
+// names byte for byte, which the scripts and the answer reader keep.
+TEST(ChordNameWording, EnglishNamesAndTheCoresFrench) {
+    const struct {
+        int size;
+        std::array<int, 3> qualities;
+        const char* english;
+    } cases[] = {
+        {3, {0, 0, 0}, "major triad"},
+        {3, {-1, 0, 0}, "minor triad"},
+        {3, {-1, -1, 0}, "diminished triad"},
+        {3, {0, 1, 0}, "augmented triad"},
+        {4, {0, 0, -1}, "dominant seventh"},
+        {4, {0, 0, 0}, "major seventh"},
+        {4, {-1, 0, -1}, "minor seventh"},
+        {4, {-1, -1, -1}, "half-diminished seventh"},
+        {4, {-1, -1, -2}, "diminished seventh"},
+        {4, {-1, 0, 0}, "minor major seventh"},
+        {4, {0, 1, 0}, "augmented major seventh"},
+        {3, {0, 2, 0}, "major third, doubly augmented fifth"},
+        {3, {-4, -3, 0}, "triply diminished third, triply diminished fifth"},
+        {4, {1, 0, -1}, "augmented third, perfect fifth, minor seventh"},
+        {4,
+         {-2, -6, -6},
+         "diminished third, fifth diminished 6 times, quintuply diminished "
+         "seventh"},
+    };
+    for (const auto& c : cases) {
+        const armilo::Chord chord = ShapedChord(c.size, c.qualities);
+        armilo::cli::SetLanguage(armilo::Language::kEnglish);
+        const std::string english = armilo::cli::ChordNameText(chord);
+        armilo::cli::SetLanguage(armilo::Language::kFrench);
+        EXPECT_EQ(english, c.english);
+        EXPECT_EQ(armilo::cli::ChordNameText(chord), armilo::ChordName(chord)) << c.english;
+    }
+    // Every quality the faces build from parts says the core's French.
+    for (int third = -8; third <= 8; ++third) {
+        for (int fifth = -8; fifth <= 8; ++fifth) {
+            const armilo::Chord chord = ShapedChord(3, {third, fifth, 0});
+            EXPECT_EQ(armilo::cli::ChordNameText(chord), armilo::ChordName(chord));
+        }
+    }
+}
 }  // namespace
 
 // The notes and messages under English, each a whole line as the reader gets it, and the
@@ -233,6 +286,13 @@ TEST(EnglishTable, NotesAndMessagesReadInEnglish) {
     const std::string header = aligned.out.substr(0, aligned.out.find('\n'));
     for (const char* caption : {"degree", "triad's notes", "triad's name", "seventh's name"})
         EXPECT_NE(header.find(caption), std::string::npos) << header;
+    // The names are read too; in TSV they are data and stay French.
+    EXPECT_NE(aligned.out.find("major triad"), std::string::npos) << aligned.out;
+    for (const char* french : {"parfait", "septième", "tierce", "quinte", "mineur"})
+        EXPECT_EQ(aligned.out.find(french), std::string::npos) << "French left: " << french;
+    const auto chordsTsv =
+        armilo::testing::RunCli({"--summary", "--table", "tonice", "--chords", "--tsv"});
+    EXPECT_NE(chordsTsv.out.find("\tparfait majeur\t"), std::string::npos) << chordsTsv.out;
     const auto tsv =
         armilo::testing::RunCli({"--summary", "--table", "tonice", "--names", "--tsv", "--header"});
     EXPECT_EQ(tsv.out.rfind("mode\tnote\tnom\tautres noms\tname\tForte\tforme primaire\t", 0), 0u)
@@ -247,6 +307,7 @@ TEST(EnglishTable, NotesAndMessagesReadInEnglish) {
               0u)
         << series.out;
     EXPECT_NE(series.out.find("\nAnswers:\n"), std::string::npos);
-    for (const char* french : {"«", " : ", " du ", " de ", "Écrivez", "graine"})
+    for (const char* french :
+         {"«", " : ", " du ", " de ", "Écrivez", "graine", "parfait", "septième", "mineur"})
         EXPECT_EQ(series.out.find(french), std::string::npos) << "French left: " << french;
 }

@@ -4,7 +4,7 @@ AT-SPI on a private bus, every name, description and column header of the main w
 legend, the About box and every window a table row's actions open (chords, mode view, search,
 exercises), and the names of those actions, which are the table's menu entries, hold no French
 word. Note names, family names, scale labels and formulas are data and are taken out first; the
-table cells are data and are not read. A popup menu is not in the tree: app.language_test reads
+table cells are data and are not read, but for the chords' names. A popup menu is not in the tree: app.language_test reads
 the menus themselves.
 
 Usage: atspi_english_e2e.py ARMILO
@@ -43,7 +43,10 @@ FRENCH_WORDS = {"le", "les", "un", "une", "des", "du", "de", "et", "ou", "sur", 
                 "fermer", "écouter", "chercher", "exercices", "aide", "propos", "copier",
                 "effacer", "enregistrer", "exporter", "voir", "imprimer", "appliquer",
                 "commencer", "terminer", "suivante", "clavier", "tableau", "tout", "famille",
-                "familles", "tonique", "accord", "graine", "série", "langue", "annuler"}
+                "familles", "tonique", "accord", "graine", "série", "langue", "annuler",
+                # the chords' names, which are read, not data
+                "parfait", "majeur", "mineur", "majeure", "mineure", "tierce", "quinte", "juste",
+                "demi"}
 # « mode » and « notes » are English words too: they count only beside another French word.
 BOTH = {"mode", "notes"}
 FRENCH_MARKS = re.compile(r"[«»]| [:;?!](?:\s|$)|[éèêàçùâîôû]", re.IGNORECASE)
@@ -78,6 +81,12 @@ def texts_of(session, root):
             table = acc.queryTable()
             for c in range(table.nColumns):
                 found.append((where + " header", table.getColumnDescription(c) or ""))
+            # The chords' names are read: the triad's and the seventh's name columns.
+            headers = [table.getColumnDescription(c) for c in range(table.nColumns)]
+            for c, header in enumerate(headers):
+                if header in ("triad's name", "seventh's name"):
+                    for r in range(table.nRows):
+                        found.append((f"{where} cell {r},{c}", table.getAccessibleAt(r, c).name))
             if table.nRows > 0:
                 cell = table.getAccessibleAt(0, 0)
                 action = cell.queryAction()

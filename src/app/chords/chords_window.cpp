@@ -22,6 +22,7 @@
 #include "shared/family_title.h"
 #include "shared/mode_name_text.h"
 #include "shared/utf8_text.h"
+#include "shared/wording.h"
 #include "sound/chord_sound.h"
 #include "sound/sound_control.h"
 #include "widgets/screen_fit.h"
@@ -112,7 +113,11 @@ void ChordsWindow::showMode(const SpelledMode& mode, const QString& heading) {
         const auto cells =
             ChordCells(chords_[static_cast<std::size_t>(row)], ChordSpelling::French);
         for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
-            auto* item = new QTableWidgetItem(Text(cells[static_cast<std::size_t>(column)]));
+            // The names are read; the other cells are the same in every language.
+            auto* item = new QTableWidgetItem(
+                column == 3   ? ChordNameText(chords_[static_cast<std::size_t>(row)].triad)
+                : column == 6 ? ChordNameText(chords_[static_cast<std::size_t>(row)].seventh)
+                              : Text(cells[static_cast<std::size_t>(column)]));
             if (!sequenceAt(row, column).empty()) {
                 item->setToolTip(column < kFirstSeventhColumn
                                      ? tr("Cliquer pour écouter la triade")

@@ -4,6 +4,7 @@
 #include "notation/note_names.h"
 #include "selection/catalogue.h"
 #include "selection/selection.h"
+#include "shared/wording.h"
 
 namespace armilo::ui {
 namespace {
@@ -86,7 +87,7 @@ QString ExerciseWording::answer(const Question& q) {
             const Chord chord = QuestionChord(q);
             return tr("%1, %2 (%3)")
                 .arg(Utf8(ChordFrenchNotes(chord)), Utf8(ChordFrenchSymbol(chord)),
-                     Utf8(ChordName(chord)));
+                     ChordNameText(chord));
         }
         case ExerciseKind::Find: {
             const auto answers = FindAnswers(q);

@@ -1,7 +1,10 @@
 #include "shared/wording.h"
 
 #include <QCoreApplication>
+#include <QStringList>
+#include <array>
 #include <cerrno>
+#include <string_view>
 
 #include "shared/utf8_text.h"
 
@@ -295,6 +298,90 @@ QString NoteListText(const NoteList& list) {
                 .arg(QString::number(list.count), hint);
     }
     return {};
+}
+
+namespace {
+
+// The named shapes, marked for the catalogue; the same French as the core's.
+constexpr std::array<const char*, 11> kShapeNames = {
+    QT_TRANSLATE_NOOP("Wording", "parfait majeur"),
+    QT_TRANSLATE_NOOP("Wording", "parfait mineur"),
+    QT_TRANSLATE_NOOP("Wording", "quinte diminuée"),
+    QT_TRANSLATE_NOOP("Wording", "quinte augmentée"),
+    QT_TRANSLATE_NOOP("Wording", "septième de dominante"),
+    QT_TRANSLATE_NOOP("Wording", "septième majeure"),
+    QT_TRANSLATE_NOOP("Wording", "mineur septième"),
+    QT_TRANSLATE_NOOP("Wording", "demi-diminué"),
+    QT_TRANSLATE_NOOP("Wording", "septième diminuée"),
+    QT_TRANSLATE_NOOP("Wording", "mineur septième majeure"),
+    QT_TRANSLATE_NOOP("Wording", "augmenté septième majeure")};
+static_assert(
+    [] {
+        if (kShapeNames.size() != kChordShapeNames.size()) return false;
+        for (std::size_t i = 0; i < kShapeNames.size(); ++i) {
+            if (std::string_view(kShapeNames[i]) != kChordShapeNames[i]) return false;
+        }
+        return true;
+    }(),
+    "the window's chord names must be the core's");
+
+QString IntervalNameText(ChordInterval interval) {
+    const QString noun = interval.number == 3   ? QCoreApplication::translate("Wording", "tierce")
+                         : interval.number == 5 ? QCoreApplication::translate("Wording", "quinte")
+                         : interval.number == 7 ? QCoreApplication::translate("Wording", "septième")
+                                                : QString::number(interval.number);
+    const IntervalWords words = WordsOf(interval);
+    const bool diminished = words.word == QualityWord::Diminished;
+    switch (words.word) {
+        case QualityWord::Major:
+            return QCoreApplication::translate("Wording", "%1 majeure").arg(noun);
+        case QualityWord::Minor:
+            return QCoreApplication::translate("Wording", "%1 mineure").arg(noun);
+        case QualityWord::Perfect:
+            return QCoreApplication::translate("Wording", "%1 juste").arg(noun);
+        case QualityWord::Diminished:
+        case QualityWord::Augmented:
+            break;
+    }
+    switch (words.times) {
+        case 1:
+            return (diminished ? QCoreApplication::translate("Wording", "%1 diminuée")
+                               : QCoreApplication::translate("Wording", "%1 augmentée"))
+                .arg(noun);
+        case 2:
+            return (diminished ? QCoreApplication::translate("Wording", "%1 doublement diminuée")
+                               : QCoreApplication::translate("Wording", "%1 doublement augmentée"))
+                .arg(noun);
+        case 3:
+            return (diminished ? QCoreApplication::translate("Wording", "%1 triplement diminuée")
+                               : QCoreApplication::translate("Wording", "%1 triplement augmentée"))
+                .arg(noun);
+        case 4:
+            return (diminished
+                        ? QCoreApplication::translate("Wording", "%1 quadruplement diminuée")
+                        : QCoreApplication::translate("Wording", "%1 quadruplement augmentée"))
+                .arg(noun);
+        case 5:
+            return (diminished
+                        ? QCoreApplication::translate("Wording", "%1 quintuplement diminuée")
+                        : QCoreApplication::translate("Wording", "%1 quintuplement augmentée"))
+                .arg(noun);
+        default:
+            return (diminished ? QCoreApplication::translate("Wording", "%1 diminuée %2 fois")
+                               : QCoreApplication::translate("Wording", "%1 augmentée %2 fois"))
+                .arg(noun)
+                .arg(words.times);
+    }
+}
+
+}  // namespace
+
+QString ChordNameText(const Chord& chord) {
+    if (const ChordShape shape = ShapeOf(chord); shape != ChordShape::Other)
+        return QCoreApplication::translate("Wording", kShapeNames[static_cast<std::size_t>(shape)]);
+    QStringList names;
+    for (const ChordInterval& interval : IntervalsOf(chord)) names << IntervalNameText(interval);
+    return names.join(QStringLiteral(", "));
 }
 
 }  // namespace armilo::ui

@@ -7,6 +7,7 @@
 #include "commands/empty_table_reason.h"
 #include "common/core_error.h"
 #include "files/whole_file.h"
+#include "notation/chords.h"
 #include "notation/note_input.h"
 #include "sound/synth/player.h"
 
@@ -27,5 +28,8 @@ QString ModuleProblemText(const ModuleProblem& problem);
 QString NoteListText(const NoteList& list);
 // « Aucune SoundFont General MIDI n'est installée … », naming the package that brings it.
 QString SoundErrorText(const sound::SoundError& error);
+// The chord's name: « parfait majeur », « tierce majeure, quinte doublement augmentée »; the
+// core's French is the source.
+QString ChordNameText(const Chord& chord);
 
 }  // namespace armilo::ui

@@ -48,7 +48,9 @@ struct Space {
     std::array<Masks, kPlacements> masks;
 };
 
-// Spelled when the program is compiled: a search reads a table, it spells nothing.
+// Spelled when the program is compiled, and read only there: what the program keeps of it are
+// the tables below, which hold no pointer, so the loader relocates nothing in them and a program
+// that never searches never reads them.
 constexpr Space kSpace = [] {
     Space built{};
     std::size_t i = 0;
@@ -70,12 +72,45 @@ constexpr Space kSpace = [] {
     return built;
 }();
 
+constexpr std::array<Masks, kPlacements> kMasks = kSpace.masks;
+
+// A placement's notes, a byte each for letter and signs; its scale, tonic and mode follow from
+// its place in the space.
+using StoredNotes = std::array<std::array<std::int8_t, 2>, 7>;
+constexpr std::array<StoredNotes, kPlacements> kNotes = [] {
+    std::array<StoredNotes, kPlacements> notes{};
+    for (std::size_t i = 0; i < kPlacements; ++i) {
+        for (std::size_t n = 0; n < 7; ++n) {
+            const SpelledNote note = kSpace.placements[i].notes[n];
+            notes[i][n] = {static_cast<std::int8_t>(note.letter),
+                           static_cast<std::int8_t>(note.signs)};
+        }
+    }
+    return notes;
+}();
+
+// The placements, made from the tables on the first search.
+const std::vector<ScalePlacement>& Placements() {
+    static const std::vector<ScalePlacement> placements = [] {
+        std::vector<ScalePlacement> made(kPlacements);
+        for (std::size_t i = 0; i < kPlacements; ++i) {
+            ScalePlacement& p = made[i];
+            p.scale = &kCatalogue[i / 49];
+            p.tonic = static_cast<int>(i / 7 % 7) + 1;
+            p.mode = static_cast<int>(i % 7) + 1;
+            for (std::size_t n = 0; n < 7; ++n) p.notes[n] = {kNotes[i][n][0], kNotes[i][n][1]};
+        }
+        return made;
+    }();
+    return placements;
+}
+
 // Each placement's mode from its first note, for a search by name; made on the first one.
 const std::vector<PitchClassSet>& PlacementModes() {
     static const std::vector<PitchClassSet> modes = [] {
         std::vector<PitchClassSet> built;
         built.reserve(kPlacements);
-        for (const ScalePlacement& p : kSpace.placements)
+        for (const ScalePlacement& p : Placements())
             built.push_back(PatternPitchClasses(ModePattern(p.scale->pattern, p.mode)).value_or(0));
         return built;
     }();
@@ -178,7 +213,7 @@ constexpr auto kTsvLines = WriteLines<TsvForm>();
 // Index of a placement of the space, or none for one made elsewhere.
 std::optional<std::size_t> SpaceIndex(const ScalePlacement& placement) {
     const std::less<const ScalePlacement*> before;
-    const ScalePlacement* first = kSpace.placements.data();
+    const ScalePlacement* first = Placements().data();
     if (before(&placement, first) || !before(&placement, first + kPlacements)) return std::nullopt;
     return static_cast<std::size_t>(&placement - first);
 }
@@ -220,10 +255,10 @@ void AppendPlacementTsv(std::string& line, const ScalePlacement& placement) {
     TsvForm{}(placement, [&](std::string_view piece) { line.append(piece); });
 }
 
-std::span<const ScalePlacement> SearchSpace() { return kSpace.placements; }
+std::span<const ScalePlacement> SearchSpace() { return Placements(); }
 
 std::vector<const ScalePlacement*> FindScales(std::span<const SpelledNote> notes, MatchBy by) {
-    const Space& space = kSpace;
+    const std::vector<ScalePlacement>& placements = Placements();
     Masks query;
     for (const SpelledNote& note : notes) {
         if (by == MatchBy::Spelling) {
@@ -236,18 +271,18 @@ std::vector<const ScalePlacement*> FindScales(std::span<const SpelledNote> notes
         }
     }
     std::vector<const ScalePlacement*> found;
-    for (std::size_t i = 0; i < space.masks.size(); ++i) {
-        const Masks& masks = space.masks[i];
+    for (std::size_t i = 0; i < kMasks.size(); ++i) {
+        const Masks& masks = kMasks[i];
         const bool holds = by == MatchBy::Spelling
                                ? masks.spelled.holds(query.spelled)
                                : (masks.pitches & query.pitches) == query.pitches;
-        if (holds) found.push_back(&space.placements[i]);
+        if (holds) found.push_back(&placements[i]);
     }
     return found;
 }
 
 std::vector<const ScalePlacement*> FindScalesNamed(std::string_view name) {
-    const Space& space = kSpace;
+    const std::vector<ScalePlacement>& placements = Placements();
     std::vector<PitchClassSet> named;
     for (const std::string& pattern : PatternsNamed(name)) {
         if (const auto set = PatternPitchClasses(pattern)) named.push_back(*set);
@@ -257,7 +292,7 @@ std::vector<const ScalePlacement*> FindScalesNamed(std::string_view name) {
     const std::vector<PitchClassSet>& modes = PlacementModes();
     for (std::size_t i = 0; i < modes.size(); ++i) {
         if (std::find(named.begin(), named.end(), modes[i]) != named.end()) {
-            found.push_back(&space.placements[i]);
+            found.push_back(&placements[i]);
         }
     }
     return found;

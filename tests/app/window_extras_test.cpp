@@ -18,7 +18,6 @@
 #include <QToolTip>
 #include <QtTest>
 #include <memory>
-#include <sstream>
 
 #include "main_window/gammes_window.h"
 #include "main_window/help_windows.h"
@@ -301,10 +300,10 @@ void WindowExtrasTest::commandLine() {
     for (const QString& argument : arguments) texts.push_back(argument.toUtf8());
     std::vector<char*> argv;
     for (QByteArray& text : texts) argv.push_back(text.data());
-    std::ostringstream out;
+    std::string out;
     const std::optional<int> answer = AnswerCommandLine(argv, out);
     QCOMPARE(answer.value_or(-1), status);
-    const QString printed = QString::fromStdString(out.str());
+    const QString printed = QString::fromStdString(out);
     QVERIFY2(printed.startsWith(start), qPrintable(printed));
     if (start.startsWith("Usage")) {
         for (const char* key : {"F1", "Ctrl+F1", "--version"}) QVERIFY2(printed.contains(key), key);

@@ -11,17 +11,17 @@
 #include "shared/app_identity.h"
 #include "shared/language.h"
 
-std::optional<int> AnswerCommandLine(std::span<char* const> arguments, std::ostream& out) {
+std::optional<int> AnswerCommandLine(std::span<char* const> arguments, std::string& out) {
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == nullptr) continue;
         const std::string_view argument = arguments[i];
         if (argument == "--") break;
         if (argument == "--help" || argument == "-h") {
-            out << HelpText().toStdString();
+            out += HelpText().toStdString();
             return 0;
         }
         if (argument == "--version") {
-            out << VersionText().toStdString();
+            out += VersionText().toStdString();
             return 0;
         }
     }

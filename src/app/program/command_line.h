@@ -4,13 +4,12 @@
 #pragma once
 
 #include <optional>
-#include <ostream>
 #include <span>
 #include <string>
 
-// For --help or --version anywhere among the arguments (argv[0] excluded): writes the answer to
+// For --help or --version anywhere among the arguments (argv[0] excluded): appends the answer to
 // `out` and returns the exit status. Any other argument is left to the toolkit.
-std::optional<int> AnswerCommandLine(std::span<char* const> arguments, std::ostream& out);
+std::optional<int> AnswerCommandLine(std::span<char* const> arguments, std::string& out);
 
 // What the toolkit left of the arguments once it took its own options (-platform, -style,
 // -reverse, ...): empty when nothing is left, else the French message, naming the first unknown

@@ -1,7 +1,7 @@
 #include "program/startup.h"
 
 #include <QApplication>
-#include <iostream>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -20,9 +20,13 @@ void PrepareApplication(QApplication& app) {
 
 // The calculator state is made first and released last, after the window and the toolkit.
 int RunArmilo(int argc, char** argv, BeforeShow beforeShow) {
-    // Answered before the toolkit starts, so they need no display.
-    if (const auto status = AnswerCommandLine({argv, static_cast<std::size_t>(argc)}, std::cout))
+    // Answered before the toolkit starts, so they need no display. Written through stdio: the
+    // window's start makes no standard stream, nor the locale they need.
+    std::string answer;
+    if (const auto status = AnswerCommandLine({argv, static_cast<std::size_t>(argc)}, answer)) {
+        std::fwrite(answer.data(), 1, answer.size(), stdout);
         return *status;
+    }
     armilo::CalculatorState state;
     auto watch = std::make_unique<PlatformStartWatch>();
     QApplication app(argc, argv);
@@ -31,7 +35,7 @@ int RunArmilo(int argc, char** argv, BeforeShow beforeShow) {
     if (const std::string message =
             LeftoverArgumentsMessage({argv, static_cast<std::size_t>(argc)});
         !message.empty()) {
-        std::cerr << message;
+        std::fwrite(message.data(), 1, message.size(), stderr);
         return 2;
     }
     PrepareApplication(app);

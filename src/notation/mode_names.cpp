@@ -242,6 +242,10 @@ constexpr auto kFoldings = std::to_array<Folding>({
     {"œ", "oe"}, {"Œ", "oe"}, {"æ", "ae"}, {"Æ", "ae"}, {"ÿ", "y"},
 });
 
+static_assert(std::all_of(kFoldings.begin(), kFoldings.end(), [](const Folding& f) {
+    return !f.from.empty() && static_cast<unsigned char>(f.from.front()) >= 0x80;
+}));
+
 struct NameEntry {
     std::string key;
     std::string written;
@@ -402,19 +406,23 @@ std::string NameKey(std::string_view name) {
         key += text;
     };
     while (!name.empty()) {
-        const auto folding =
-            std::find_if(kFoldings.begin(), kFoldings.end(),
-                         [name](const Folding& f) { return name.starts_with(f.from); });
-        if (folding != kFoldings.end()) {
-            put(folding->to);
-            name.remove_prefix(folding->from.size());
-            continue;
-        }
         const auto c = static_cast<unsigned char>(name.front());
+        // Every folded letter is written in several bytes, the first one above ASCII.
+        if (c >= 0x80) {
+            const auto folding =
+                std::find_if(kFoldings.begin(), kFoldings.end(),
+                             [name](const Folding& f) { return name.starts_with(f.from); });
+            if (folding != kFoldings.end()) {
+                put(folding->to);
+                name.remove_prefix(folding->from.size());
+                continue;
+            }
+        }
         if (c == ' ' || c == '\t' || c == '-' || c == '\n' || c == '\r') {
             blank = true;
         } else {
-            put(std::string(1, static_cast<char>(std::tolower(c))));
+            const char lower = static_cast<char>(std::tolower(c));
+            put(std::string_view(&lower, 1));
         }
         name.remove_prefix(1);
     }

@@ -12,6 +12,7 @@
 // figures come with an accessibility client listening; "a11y" says whether one was.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+#include <valgrind/callgrind.h>
 
 #include <QAccessible>
 #include <QApplication>
@@ -402,12 +403,17 @@ armilo::ui::SearchWindow& OpenSearch(Session& session) {
     return *search;
 }
 
+// Under callgrind started with --collect-atstart=no, each key is counted alone and written out
+// as a profile of its own (bench/run takes the median); outside callgrind this costs nothing.
 void TimedKey(benchmark::State& state, QWidget& window, const std::function<void()>& key) {
     const auto start = Clock::now();
+    CALLGRIND_TOGGLE_COLLECT;
     key();
     QCoreApplication::processEvents();
     gate->Frame();
+    CALLGRIND_TOGGLE_COLLECT;
     state.SetIterationTime(Seconds(Clock::now() - start));
+    CALLGRIND_DUMP_STATS_AT("key");
     benchmark::DoNotOptimize(&window);
 }
 

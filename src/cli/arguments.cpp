@@ -255,22 +255,22 @@ std::optional<Action> ValueAction(const OptionEntry& entry, std::string_view val
         case ValueKind::Notes: {
             NoteList list = ParseNoteList(value);
             if (list.ok()) return Action{kind, -1, -1, std::move(list.notes), std::string(value)};
-            errors.push_back(std::string(entry.name) + " : " + NoteListText(list));
+            errors.push_back(Fill(Say("%1 : %2"), {std::string(entry.name), NoteListText(list)}));
             return std::nullopt;
         }
         case ValueKind::Name: {
             if (!PatternsNamed(value).empty()) return Action{kind, -1, -1, {}, std::string(value)};
             if (NameKey(value).empty()) {
-                errors.push_back(std::string(entry.name) +
-                                 " attend un nom de mode, pas un texte vide");
+                errors.push_back(Fill(Say("%1 attend un nom de mode, pas un texte vide"),
+                                      {std::string(entry.name)}));
                 return std::nullopt;
             }
             std::string nearest;
             for (const std::string& name : NearestNames(value, 3)) {
-                nearest += (nearest.empty() ? "" : ", ") + Quoted(name);
+                nearest += (nearest.empty() ? "" : ", ") + QuotedFor(name);
             }
-            errors.push_back("nom de mode inconnu " + QuotedArgument(value) +
-                             " (les plus proches : " + nearest + ")");
+            errors.push_back(Fill(Say("nom de mode inconnu %1 (les plus proches : %2)"),
+                                  {QuotedArgument(value), nearest}));
             return std::nullopt;
         }
         default:
@@ -493,22 +493,22 @@ ParseResult ParseArguments(std::span<const std::string> args) {
                                       [](const Action& a) { return a.kind == ActionKind::Table; });
     if (request.chords && !hasTable) {
         errors.emplace_back(
-            "--chords donne les accords d'un bloc de --table : il manque un --table");
+            Say("--chords donne les accords d'un bloc de --table : il manque un --table"));
     }
     if (request.names && !hasTable) {
         errors.emplace_back(
-            "--names donne les noms des modes d'un bloc de --table : il manque un "
-            "--table");
+            Say("--names donne les noms des modes d'un bloc de --table : il manque un "
+                "--table"));
     }
     if (request.names && request.chords) {
         errors.emplace_back(
-            "--names et --chords remplacent tous deux les lignes de --table : "
-            "choisir l'un des deux");
+            Say("--names et --chords remplacent tous deux les lignes de --table : "
+                "choisir l'un des deux"));
     }
     if (!request.tuningText.empty() && (request.chords || request.names)) {
         errors.emplace_back(
-            "--fretboard remplace, comme --chords et --names, les lignes de --table : choisir "
-            "l'un des trois");
+            Say("--fretboard remplace, comme --chords et --names, les lignes de --table : "
+                "choisir l'un des trois"));
     }
     CheckFretboardOptions(request, errors);
     CheckSeriesOptions(request, errors);

@@ -243,6 +243,18 @@ constexpr EnglishText kTexts[] = {
     {"les modes s'écrivent en majuscules", "modes are written in capitals"},
     {"les familles s'écrivent en minuscules", "families are written in small letters"},
     {"tonique inconnue %1 (attendu : %2%3)", "unknown tonic %1 (expected: %2%3)"},
+    {"%1 attend un nom de mode, pas un texte vide", "%1 expects a mode name, not an empty text"},
+    {"nom de mode inconnu %1 (les plus proches : %2)", "unknown mode name %1 (the nearest: %2)"},
+    {"--chords donne les accords d'un bloc de --table : il manque un --table",
+     "--chords gives the chords of a --table block: a --table is missing"},
+    {"--names donne les noms des modes d'un bloc de --table : il manque un --table",
+     "--names gives the names of a --table block's modes: a --table is missing"},
+    {"--names et --chords remplacent tous deux les lignes de --table : choisir l'un des deux",
+     "--names and --chords both replace the lines of --table: choose one of the two"},
+    {"--fretboard remplace, comme --chords et --names, les lignes de --table : choisir l'un des "
+     "trois",
+     "--fretboard, like --chords and --names, replaces the lines of --table: choose one of the "
+     "three"},
     {"mode inconnu %1 (attendu : %2 à %3 ou %4%5)", "unknown mode %1 (expected: %2 to %3 or %4%5)"},
     {"gamme inconnue %1 (attendu : un libellé ou un numéro de %2, voir --list)",
      "unknown scale %1 (expected: a label or a number from %2, see --list)"},

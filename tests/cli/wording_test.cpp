@@ -274,6 +274,14 @@ TEST(EnglishTable, NotesAndMessagesReadInEnglish) {
         {{"--seed", "1"},
          2,
          "armilo-cli: --seed goes with --exercise: --exercise is missing; see armilo-cli --help\n"},
+        {{"--find-name", "dorienx"},
+         2,
+         "armilo-cli: unknown mode name “dorienx” (the nearest: “dorien”, “dorian”, “locrien”); "
+         "see armilo-cli --help\n"},
+        {{"--summary", "--table", "tonale", "--fretboard", "guitare", "--chords"},
+         2,
+         "armilo-cli: --fretboard, like --chords and --names, replaces the lines of --table: "
+         "choose one of the three; see armilo-cli --help\n"},
     };
     armilo::cli::SetLanguage(armilo::Language::kEnglish);
     for (const Case& c : cases) {

@@ -74,34 +74,21 @@ constexpr Space kSpace = [] {
 
 constexpr std::array<Masks, kPlacements> kMasks = kSpace.masks;
 
-// A placement's notes, a byte each for letter and signs; its scale, tonic and mode follow from
-// its place in the space.
-using StoredNotes = std::array<std::array<std::int8_t, 2>, 7>;
-constexpr std::array<StoredNotes, kPlacements> kNotes = [] {
-    std::array<StoredNotes, kPlacements> notes{};
-    for (std::size_t i = 0; i < kPlacements; ++i) {
-        for (std::size_t n = 0; n < 7; ++n) {
-            const SpelledNote note = kSpace.placements[i].notes[n];
-            notes[i][n] = {static_cast<std::int8_t>(note.letter),
-                           static_cast<std::int8_t>(note.signs)};
-        }
-    }
-    return notes;
-}();
-
-// The placements, made from the tables on the first search.
-const std::vector<ScalePlacement>& Placements() {
-    static const std::vector<ScalePlacement> placements = [] {
-        std::vector<ScalePlacement> made(kPlacements);
-        for (std::size_t i = 0; i < kPlacements; ++i) {
-            ScalePlacement& p = made[i];
-            p.scale = &kCatalogue[i / 49];
-            p.tonic = static_cast<int>(i / 7 % 7) + 1;
-            p.mode = static_cast<int>(i % 7) + 1;
-            for (std::size_t n = 0; n < 7; ++n) p.notes[n] = {kNotes[i][n][0], kNotes[i][n][1]};
-        }
-        return made;
+// The placements, in the program's data without their scale, whose pointer is the one thing the
+// loader would have to relocate: a program that never searches never touches them. The first
+// search writes each scale in, from the placement's place in the space.
+using Placed = std::array<ScalePlacement, kPlacements>;
+const Placed& Placements() {
+    static Placed placements = [] {
+        Placed unscaled = kSpace.placements;
+        for (ScalePlacement& p : unscaled) p.scale = nullptr;
+        return unscaled;
     }();
+    static const bool scaled = [] {
+        for (std::size_t i = 0; i < kPlacements; ++i) placements[i].scale = &kCatalogue[i / 49];
+        return true;
+    }();
+    static_cast<void>(scaled);
     return placements;
 }
 
@@ -258,7 +245,7 @@ void AppendPlacementTsv(std::string& line, const ScalePlacement& placement) {
 std::span<const ScalePlacement> SearchSpace() { return Placements(); }
 
 std::vector<const ScalePlacement*> FindScales(std::span<const SpelledNote> notes, MatchBy by) {
-    const std::vector<ScalePlacement>& placements = Placements();
+    const Placed& placements = Placements();
     Masks query;
     for (const SpelledNote& note : notes) {
         if (by == MatchBy::Spelling) {
@@ -282,7 +269,7 @@ std::vector<const ScalePlacement*> FindScales(std::span<const SpelledNote> notes
 }
 
 std::vector<const ScalePlacement*> FindScalesNamed(std::string_view name) {
-    const std::vector<ScalePlacement>& placements = Placements();
+    const Placed& placements = Placements();
     std::vector<PitchClassSet> named;
     for (const std::string& pattern : PatternsNamed(name)) {
         if (const auto set = PatternPitchClasses(pattern)) named.push_back(*set);

@@ -12,6 +12,7 @@
 #include <map>
 
 #include "notation/note_names.h"
+#include "widgets/part_button_accessible.h"
 
 namespace armilo::ui {
 namespace {
@@ -32,59 +33,31 @@ const QColor kStringName(90, 90, 90);
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 // The neck for assistive tools: a group of dot buttons, one child a dot, each pressed as a click.
-class DotAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class DotAccessible : public PartButtonAccessible {
   public:
-    DotAccessible(FretboardPicture* neck, int index) : neck_(neck), index_(index) {}
+    DotAccessible(FretboardPicture* neck, int index)
+        : PartButtonAccessible(neck), neck_(neck), index_(index) {}
 
     int index() const { return index_; }
-    bool isValid() const override {
-        return neck_ && index_ >= 0 && index_ < static_cast<int>(neck_->dots().size());
-    }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return neck_ ? neck_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(neck_.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QString text(QAccessible::Text t) const override {
-        if (!isValid() || t != QAccessible::Name) return {};
-        return neck_->dotName(place());
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override {
-        if (!isValid()) return {};
-        const FretboardLayout layout = neck_->currentLayout();
-        const QPointF c = layout.centre(place());
-        const QRect local =
-            QRectF(c.x() - layout.dot / 2, c.y() - layout.dot / 2, layout.dot, layout.dot)
-                .toAlignedRect();
-        return QRect(neck_->mapToGlobal(local.topLeft()), local.size());
-    }
-    QAccessible::Role role() const override { return QAccessible::Button; }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        s.invalid = !isValid();
-        s.invisible = !neck_ || !neck_->isVisible();
-        return s;
-    }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& name) override {
-        if (name == pressAction() && isValid()) neck_->pressDot(place());
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
   private:
+    bool partIsValid() const override {
+        return index_ >= 0 && index_ < static_cast<int>(neck_->dots().size());
+    }
+    QString partText(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? neck_->dotName(place()) : QString();
+    }
+    QRect partRect() const override {
+        const FretboardLayout layout = neck_->currentLayout();
+        const QPointF c = layout.centre(place());
+        return QRectF(c.x() - layout.dot / 2, c.y() - layout.dot / 2, layout.dot, layout.dot)
+            .toAlignedRect();
+    }
+    void press() override { neck_->pressDot(place()); }
+
     FretPlace place() const { return neck_->dots()[static_cast<std::size_t>(index_)]; }
 
-    QPointer<FretboardPicture> neck_;
+    FretboardPicture* neck_;  // the owner, which the base watches
     int index_;
 };
 

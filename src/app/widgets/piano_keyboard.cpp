@@ -12,6 +12,7 @@
 #include <map>
 
 #include "notation/note_names.h"
+#include "widgets/part_button_accessible.h"
 
 namespace armilo::ui {
 namespace {
@@ -71,62 +72,30 @@ class KeyboardAccessible : public QAccessibleWidget {
     mutable std::map<int, QAccessible::Id> keys_;  // MIDI number -> its registered interface
 };
 
-class KeyAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class KeyAccessible : public PartButtonAccessible {
   public:
-    KeyAccessible(PianoKeyboard* keyboard, int midi) : keyboard_(keyboard), midi_(midi) {}
+    KeyAccessible(PianoKeyboard* keyboard, int midi)
+        : PartButtonAccessible(keyboard), keyboard_(keyboard), midi_(midi) {}
 
     int midi() const { return midi_; }
-    bool isValid() const override {
-        return keyboard_ && midi_ >= keyboard_->lowest() && midi_ <= keyboard_->highest();
+
+  private:
+    bool partIsValid() const override {
+        return midi_ >= keyboard_->lowest() && midi_ <= keyboard_->highest();
     }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return keyboard_ ? keyboard_->window()->windowHandle() : nullptr;
-    }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(keyboard_.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QString text(QAccessible::Text t) const override {
-        if (!isValid()) return {};
+    QString partText(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return keyboard_->keyName(midi_);
         if (t == QAccessible::Description) return keyboard_->keyDescription(midi_);
         return {};
     }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override {
-        if (!isValid()) return {};
-        const QRect local = keyboard_->keyRect(midi_).toAlignedRect();
-        return QRect(keyboard_->mapToGlobal(local.topLeft()), local.size());
+    QRect partRect() const override { return keyboard_->keyRect(midi_).toAlignedRect(); }
+    void press() override { keyboard_->pressKey(midi_); }
+    bool partFocusable() const override { return true; }
+    bool partFocused() const override {
+        return keyboard_->hasFocus() && keyboard_->currentKey() == midi_;
     }
-    QAccessible::Role role() const override { return QAccessible::Button; }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        s.focusable = true;
-        if (!isValid()) {
-            s.invalid = true;
-            return s;
-        }
-        s.focused = keyboard_->hasFocus() && keyboard_->currentKey() == midi_;
-        s.invisible = !keyboard_->isVisible();
-        return s;
-    }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& name) override {
-        if (name == pressAction() && isValid()) keyboard_->pressKey(midi_);
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
-  private:
-    QPointer<PianoKeyboard> keyboard_;
+    PianoKeyboard* keyboard_;  // the owner, which the base watches
     int midi_;
 };
 

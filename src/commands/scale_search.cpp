@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 #include "commands/summary.h"
 #include "notation/mode_names.h"
@@ -131,7 +132,9 @@ struct BoxForm {
 // then its letter; the first part empty for the other cells), without a string of their own.
 template <typename Cell>
 constexpr void ForEachPlacementCell(const ScalePlacement& placement, Cell cell) {
-    if (placement.scale == nullptr) {
+    // Every placement of the space has its scale; GCC's sanitizers cannot compare a pointer into
+    // the catalogue with null at compile time, so the check is made at run time only.
+    if (!std::is_constant_evaluated() && placement.scale == nullptr) {
         for (int i = 0; i < 11; ++i) cell({}, {});
         return;
     }

@@ -1311,11 +1311,11 @@ The same calculation as text: armilo-cli --help
     </message>
     <message>
         <source>ses notes, ou son nom : mi♭ sol si♭, Eb, mi♭ parfait majeur</source>
-        <translation>its notes, or its name: mi♭ sol si♭, Eb, mi♭ parfait majeur</translation>
+        <translation>its notes, or its name: E♭ G B♭, Eb, E♭ major triad</translation>
     </message>
     <message>
         <source>Réponse illisible : tapez les notes de l&apos;accord (mi♭ sol si♭) ou son nom (Eb, mi♭ parfait majeur).</source>
-        <translation>Unreadable answer: type the chord&apos;s notes (mi♭ sol si♭) or its name (Eb, mi♭ parfait majeur).</translation>
+        <translation>Unreadable answer: type the chord&apos;s notes (E♭ G B♭) or its name (Eb, E♭ major triad).</translation>
     </message>
     <message>
         <source>Juste ! %1</source>

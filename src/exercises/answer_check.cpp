@@ -92,11 +92,18 @@ const std::vector<ShapeTexts>& Shapes() {
     return shapes;
 }
 
-const ShapeTexts* ShapeOfQuality(std::string_view quality) {
+const ShapeTexts* ShapeOfQuality(std::string_view quality, const ChordShapeNamer& otherName) {
     const std::string folded = Folded(quality);
     for (const ShapeTexts& shape : Shapes()) {
         if (shape.symbol == quality || shape.musicSymbol == quality || shape.foldedName == folded)
             return &shape;
+    }
+    if (!otherName || folded.empty()) return nullptr;
+    for (const ShapeTexts& shape : Shapes()) {
+        Chord chord;
+        chord.size = shape.size;
+        chord.intervals = shape.intervals;
+        if (Folded(otherName(chord)) == folded) return &shape;
     }
     return nullptr;
 }
@@ -131,13 +138,14 @@ Verdict CheckChordNotes(const Question& question, std::span<const SpelledNote> n
                       notes);
 }
 
-std::optional<ChordNameAnswer> ParseChordName(std::string_view text) {
+std::optional<ChordNameAnswer> ParseChordName(std::string_view text,
+                                              const ChordShapeNamer& otherName) {
     text = Trimmed(text);
     // The longest note in front whose rest is a shape: "Bbm" is B♭ minor, "Cbdim" C♭ diminished.
     for (std::size_t split = text.size(); split > 0; --split) {
         const auto root = ParseNoteInput(text.substr(0, split));
         if (!root) continue;
-        if (const ShapeTexts* shape = ShapeOfQuality(Trimmed(text.substr(split))))
+        if (const ShapeTexts* shape = ShapeOfQuality(Trimmed(text.substr(split)), otherName))
             return ChordNameAnswer{*root, shape->size, shape->intervals};
     }
     return std::nullopt;
@@ -161,10 +169,11 @@ Verdict CheckChordName(const Question& question, const std::optional<ChordNameAn
     return verdict;
 }
 
-Verdict CheckChordText(const Question& question, std::string_view text) {
+Verdict CheckChordText(const Question& question, std::string_view text,
+                       const ChordShapeNamer& otherName) {
     const NoteList list = ParseNoteList(text);
     if (list.ok() && list.notes.size() >= 2) return CheckChordNotes(question, list.notes);
-    return CheckChordName(question, ParseChordName(text));
+    return CheckChordName(question, ParseChordName(text, otherName));
 }
 
 Verdict CheckHeardMode(const Question& question, const CatalogueScale& scale, int mode) {

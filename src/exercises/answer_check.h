@@ -3,8 +3,10 @@
 // verdict holds kinds and values only; each face words them.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -60,14 +62,19 @@ struct ChordNameAnswer {
     int size = 3;
     std::array<ChordInterval, 3> intervals{};
 };
-std::optional<ChordNameAnswer> ParseChordName(std::string_view text);
+// A face's own name for a chord's shape ("major triad"), read beside the core's: the core
+// holds no wording of a language other than its data's.
+using ChordShapeNamer = std::function<std::string(const Chord&)>;
+std::optional<ChordNameAnswer> ParseChordName(std::string_view text,
+                                              const ChordShapeNamer& otherName = {});
 
 // A Chord question answered by a name (nothing: a text that names no chord).
 Verdict CheckChordName(const Question& question, const std::optional<ChordNameAnswer>& name);
 
 // A Chord question answered by a typed text: its notes when it reads as two or more notes,
 // otherwise its name.
-Verdict CheckChordText(const Question& question, std::string_view text);
+Verdict CheckChordText(const Question& question, std::string_view text,
+                       const ChordShapeNamer& otherName = {});
 
 // A Hear question answered by a scale and one of its modes (1..7): right when it sounds as the
 // mode played, on the same tonic.

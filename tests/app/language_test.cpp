@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "exercises/answer_check.h"
 #include "main_window/gammes_window.h"
 #include "main_window/help_windows.h"
 #include "report_list/report_list.h"
@@ -128,19 +129,36 @@ void LanguageTest::englishChordNames() {
         int size;
         std::array<int, 3> qualities;
         QString english;
-    } cases[] = {{4, {-1, -1, -1}, "half-diminished seventh"},
-                 {3, {-1, -1, 0}, "diminished triad"},
-                 {3, {0, 2, 0}, "major third, doubly augmented fifth"},
+        bool read;  // within the reach of the catalogue's chords, so an answer may name it
+    } cases[] = {{4, {-1, -1, -1}, "half-diminished seventh", true},
+                 {3, {-1, -1, 0}, "diminished triad", true},
+                 {3, {0, 2, 0}, "major third, doubly augmented fifth", true},
                  {4,
                   {-4, 0, 7},
                   "triply diminished third, perfect fifth, seventh augmented 7 "
-                  "times"}};
+                  "times",
+                  false}};
     for (const auto& c : cases) {
         armilo::Chord chord;
         chord.size = c.size;
         chord.intervals = {{{3, c.qualities[0]}, {5, c.qualities[1]}, {7, c.qualities[2]}}};
         QCOMPARE(armilo::ui::ChordNameText(chord), c.english);
+        if (!c.read) continue;
+        // An answer typed with that name is read as that chord, as the exercises read it.
+        const auto read = armilo::ParseChordName(
+            "E♭  " + c.english.toUpper().toStdString(), [](const armilo::Chord& shape) {
+                return armilo::ui::ChordNameText(shape).toStdString();
+            });
+        QVERIFY2(read.has_value(), qPrintable(c.english));
+        QCOMPARE(read->root, (armilo::SpelledNote{2, -1}));
+        QCOMPARE(read->size, c.size);
+        for (int i = 0; i + 1 < c.size; ++i)
+            QCOMPARE(read->intervals[static_cast<std::size_t>(i)],
+                     chord.intervals[static_cast<std::size_t>(i)]);
     }
+    QVERIFY(!armilo::ParseChordName("E♭ major triadx", [](const armilo::Chord& shape) {
+        return armilo::ui::ChordNameText(shape).toStdString();
+    }));
 }
 
 int main(int argc, char* argv[]) {

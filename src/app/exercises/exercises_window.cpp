@@ -449,7 +449,9 @@ void ExercisesWindow::submit() {
             break;
         }
         case ExerciseKind::Chord:
-            verdict = CheckChordText(q, answerLine_->text().toStdString());
+            // The chord's name as the window words it is read too ("E♭ major triad").
+            verdict = CheckChordText(q, answerLine_->text().toStdString(),
+                                     [](const Chord& c) { return ChordNameText(c).toStdString(); });
             if (verdict.reason == Mistake::Unreadable) {
                 feedback_->setText(
                     tr("Réponse illisible : tapez les notes de l'accord (mi♭ sol "

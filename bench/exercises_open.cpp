@@ -15,35 +15,17 @@
 #include "chords/chords_window.h"
 #include "commands/click_session.h"
 #include "exercises/exercises_window.h"
+#include "open_timing.h"
 
-namespace {
-
-template <typename Open>
-double Microseconds(Open open) {
-    QElapsedTimer timer;
-    timer.start();
-    open();
-    return static_cast<double>(timer.nsecsElapsed()) / 1000.0;
-}
-
-void Painted(QWidget& widget) {
-    widget.show();
-    QCoreApplication::processEvents();
-    widget.repaint();
-}
-
-}  // namespace
+using armilo::bench::Microseconds;
+using armilo::bench::Painted;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const bool exercisesFirst = argc > 1 && std::strcmp(argv[1], "exercises") == 0;
     // The toolkit's first-use costs (style, fonts, the platform) go to a widget nobody times.
     QWidget warm;
-    auto* warmLayout = new QVBoxLayout(&warm);
-    warmLayout->addWidget(new QLabel(QStringLiteral("Armilo"), &warm));
-    warmLayout->addWidget(new QPushButton(QStringLiteral("OK"), &warm));
-    warm.resize(200, 100);
-    Painted(warm);
+    armilo::bench::WarmUp(warm);
 
     armilo::CalculatorState state;
     armilo::ClickSession session(state);

@@ -17,35 +17,17 @@
 #include "mode_view/instrument_choice.h"
 #include "mode_view/mode_view.h"
 #include "mode_view/mode_view_control.h"
+#include "open_timing.h"
 
-namespace {
-
-template <typename Open>
-double Microseconds(Open open) {
-    QElapsedTimer timer;
-    timer.start();
-    open();
-    return static_cast<double>(timer.nsecsElapsed()) / 1000.0;
-}
-
-void Painted(QWidget& widget) {
-    widget.show();
-    QCoreApplication::processEvents();
-    widget.repaint();
-}
-
-}  // namespace
+using armilo::bench::Microseconds;
+using armilo::bench::Painted;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // The toolkit's first-use costs (style, fonts, the platform, a label's and a button's first
     // drawing) go to a widget nobody times, so the dialog and the view start alike.
     QWidget warm;
-    auto* warmLayout = new QVBoxLayout(&warm);
-    warmLayout->addWidget(new QLabel(QStringLiteral("Armilo"), &warm));
-    warmLayout->addWidget(new QPushButton(QStringLiteral("OK"), &warm));
-    warm.resize(200, 100);
-    Painted(warm);
+    armilo::bench::WarmUp(warm);
 
     armilo::CalculatorState state;
     armilo::ClickSession session(state);
